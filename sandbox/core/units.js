@@ -1,0 +1,11 @@
+// Times are milliseconds, and money is whole millionths of a dollar.
+
+export const SECOND = 1000;
+export const MINUTE = 60 * SECOND;
+export const HOUR = 60 * MINUTE;
+export const DAY = 24 * HOUR;
+
+export const dollars = (amount) => Math.round(amount * 1_000_000);
+
+/** A time as it travels. */
+export const iso = (time) => new Date(time).toISOString();
