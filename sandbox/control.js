@@ -85,7 +85,7 @@ function accountCommands(room) {
             const { uuid, email } = memberNamed(name);
             const account = room.accounts.byUuid(uuid) ??
                 Object.assign(room.accounts.create({ uuid, email, nick: name }), { hasChosenNick: true });
-            for (const field of ['nick', 'avatar', 'hasChosenNick', 'blockedUntil', 'otp']) {
+            for (const field of ['nick', 'avatar', 'hasChosenNick', 'blockedUntil', 'otp', 'safe']) {
                 if (field in rest) account[field] = rest[field];
             }
             for (const list of rest.empty ?? []) account[list].length = 0;

@@ -3,7 +3,7 @@ import { ITEM_TYPE, items, products } from './goods.js';
 import { refuse } from './refusal.js';
 import { DAY, SECOND, iso } from './units.js';
 
-export const MAX_BALANCE = 10 ** 12 - 1;
+const MAX_BALANCE = 10 ** 12 - 1;
 
 /** A person or a house player. Whatever changes its belongings also tells its client, if one is connected. */
 export class Account {
@@ -14,6 +14,14 @@ export class Account {
     items = [];
     gifts = [];
     messages = [];
+    friends = [];
+    asks = [];
+    transactions = [];
+    coupons = [];
+    usedCodes = [];
+    safe = { gold: 0, chip: 0 };
+    stats = {};
+    points = {};
     settings = { isPublicProfile: 1, autoRebuy: 70 };
     #room;
 
@@ -58,6 +66,17 @@ export class Account {
         else if (!this.isHouse) refuse('NOT_ENOUGH_PROPERTY');
     }
 
+    hasRoomFor(amount, pid = PROPERTY.gold) {
+        return this.balance(pid) + amount <= MAX_BALANCE;
+    }
+
+    /** A credit, or with a negative amount a debit, that shows on the transaction history page. */
+    transact(text, amount, pid = PROPERTY.gold) {
+        if (amount < 0) this.debit(-amount, pid);
+        else this.credit(amount, pid);
+        if (pid === PROPERTY.gold) this.transactions.push({ time: this.#room.clock.now(), text, amount });
+    }
+
     giveProduct(uid) {
         const { itemId, count } = products.get(uid) ?? refuse('DEFINE_PRODUCT_NOT_EXIST_IN_MAP');
         const { type } = items.get(itemId);
@@ -92,10 +111,11 @@ export class Account {
     }
 
     /** Puts money or a product into the gift box, where it waits to be claimed. */
-    addGift({ type = GIFT_TYPE.system, gold = 0, chip = 0, product = 0, content = {}, sender, age = 0 }) {
+    addGift({ type = GIFT_TYPE.system, gold = 0, chip = 0, product = 0, content = '', sender, age = 0 }) {
         const sentAt = this.#room.clock.now() - age;
         this.gifts.push({
-            ugid: this.#room.nextId('gift'), gift_type: type, content: JSON.stringify(content), product_uid: product,
+            ugid: this.#room.nextId('gift'), gift_type: type, product_uid: product,
+            content: typeof content === 'string' ? content : JSON.stringify(content),
             recvChip: chip, recvGold: gold, sender_userkey: sender?.userkey ?? '0', sender: sender?.nick ?? 'Corvane',
             avata: sender?.avatar ?? 1, state: 0, recvDate: iso(sentAt), expireDate: iso(sentAt + 7 * DAY),
         });

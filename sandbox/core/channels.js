@@ -36,7 +36,8 @@ const gold = (firstId, seats) => [0.02, 0.04, 0.1, 0.2, 0.5, 1, 2, 5, 10, 20, 50
     }));
 
 // Each pair of limits comes twice: cards open by themselves at odd ids, and are squeezed at even ones.
-const baccarat = [[1, 500], [10, 2000], [50, 10_000], [200, 50_000]].flatMap(([min, max], i) => [0, 1].map((manual) =>
+// The client has betting chips for minimums of $1 and $10 only.
+const baccarat = [[1, 100], [1, 1000], [10, 2000], [10, 10_000]].flatMap(([min, max], i) => [0, 1].map((manual) =>
     channel(22101 + 2 * i + manual, SUB_TYPE.baccarrat_gold, {
         game_type: GAME_TYPE.baccarat, bi_grade: i + 1, seat_max: 7, buyin: dollars(min), min_limit: dollars(min),
         max_limit: dollars(max), deal_cnt: manual,

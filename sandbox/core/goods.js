@@ -43,3 +43,13 @@ export const products = new Map([
     ...MONEY_STEPS.map((n) => ({ uid: chipProduct(n), itemId: PROPERTY.chip, count: dollars(n), name: `$${n} chips` })),
     ...MONEY_STEPS.map((n) => ({ uid: goldProduct(n), itemId: PROPERTY.gold, count: dollars(n), name: `$${n} gold` })),
 ].map((product) => [product.uid, product]));
+
+/** What the debug purchase can buy. The prices are for show. */
+export const shop = [
+    ['Handful of gold', 99, [goldProduct(100)]],
+    ['Stack of gold', 399, [goldProduct(500)]],
+    ['Rack of gold', 699, [goldProduct(1000)]],
+    ['Case of gold', 1299, [goldProduct(2000)]],
+    ['Silver card back', 199, [CARD_BACK.silver]],
+    ['Tournament pack', 499, [TICKET.daily, TICKET.major, TICKET.satellite]],
+].map(([name, cents, uids], i) => ({ id: i + 1, name, cents, products: uids }));

@@ -16,6 +16,8 @@ export class Room {
     channels = channels;
     games = [];
     commands = new Map();
+    /** Where the room's own web pages are, once the server listens. */
+    webAddress = '';
     /** Sees each request first, and returns true to keep it from its handler. */
     intercept = () => false;
     #handlers = new Map();

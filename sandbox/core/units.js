@@ -7,5 +7,10 @@ export const DAY = 24 * HOUR;
 
 export const dollars = (amount) => Math.round(amount * 1_000_000);
 
+/** Days and weeks are numbered from 1970, in UTC. Weeks begin on Monday. */
+export const dayOf = (time) => Math.floor(time / DAY);
+export const weekOf = (time) => Math.floor((dayOf(time) + 3) / 7);
+export const weekStart = (week) => (7 * week - 3) * DAY;
+
 /** A time as it travels. */
 export const iso = (time) => new Date(time).toISOString();

@@ -4,15 +4,15 @@ import { PROPERTY } from '../core/codes.js';
 import { ACTIONS, CARD_BACK, ITEM_TYPE, TICKET, items } from '../core/goods.js';
 import { memberOf } from '../core/members.js';
 import { refuse } from '../core/refusal.js';
-import { DAY, dollars, iso } from '../core/units.js';
+import { DAY, dayOf, dollars, iso } from '../core/units.js';
 
 const KICK_DUPLICATE = 0;
 const CARD_BACK_SLOT = 1;
 
 function giveStarterKit(account) {
-    account.credit(dollars(12_500));
+    account.transact('Welcome gold', dollars(12_500));
     account.credit(dollars(5000), PROPERTY.chip);
-    account.credit(dollars(30_000), PROPERTY.ruby);
+    account.credit(dollars(25), PROPERTY.ruby);
     ACTIONS.forEach((_, i) => account.credit(5, PROPERTY.firstAction + i));
     for (const pid of [PROPERTY.nickTicket, PROPERTY.freeWheel]) account.credit(1, pid);
     for (const pid of [PROPERTY.chipRefill, PROPERTY.goldRefill]) account.credit(5, pid);
@@ -36,7 +36,7 @@ export function install(room) {
             byOtp.delete(account.otp);
             do account.otp = randomInt(10 ** 9, 2 ** 31); while (byOtp.has(account.otp));
             byOtp.set(account.otp, account);
-            const rankingStart = iso(clock.now() - (clock.now() % DAY) - 90 * DAY);
+            const rankingStart = iso((dayOf(clock.now()) - 400) * DAY);
             return {
                 otp: account.otp, tagName: 'sandbox', countryCode: 'gb', blockExpireTime: account.blockedUntil ?? '',
                 startTimeRank_ring: rankingStart, startTimeRank_mtt: rankingStart,
@@ -60,7 +60,7 @@ export function install(room) {
             account.connection = connection;
             connection.account = account;
             reply({
-                isTodayRecv: account.bonusDay === Math.floor(clock.now() / DAY), agent_code: account.agentCode ?? '',
+                isTodayRecv: account.bonusDay === dayOf(clock.now()), agent_code: account.agentCode ?? '',
                 accountCreateTime: iso(account.createdAt), lobbyTime: iso(clock.now()),
                 handMaxChipLimit: dollars(500_000),
             });
