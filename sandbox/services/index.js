@@ -1,3 +1,4 @@
+import * as baccarat from '../baccarat/index.js';
 import { Room } from '../core/room.js';
 import * as chat from './chat.js';
 import * as coupons from './coupons.js';
@@ -10,7 +11,7 @@ import * as notices from './notices.js';
 import * as profiles from './profiles.js';
 import * as wallet from './wallet.js';
 
-const SERVICES = [login, lobby, missions, friends, mailbox, notices, profiles, wallet, coupons, chat];
+const SERVICES = [login, lobby, missions, friends, mailbox, notices, profiles, wallet, coupons, chat, baccarat];
 
 /** A card room with every service and game in it, but no network. */
 export function openRoom({ clock, random }) {

@@ -21,7 +21,7 @@ const NOTICES = [
     {
         title: 'Baccarat: squeeze your own cards', sort_num: 3,
         content: 'Open Baccarat in the gold lobby and pick a manual table. The highest bet on each side turns ' +
-            'its cards.\n\nPlayer pays 1 to 1, Banker 0.95 to 1, a tie 8 to 1, a pair 11 to 1 and Super 6 pays 12 to 1.',
+            'its cards.\n\nPlayer pays 1 to 1, Banker 0.95 to 1, a tie 8, a pair 11 and Super 6 pays 12.',
     },
     {
         title: 'How the ranking works',
