@@ -43,7 +43,7 @@ function gatewayRoutes(room, base) {
 function membershipRoutes(room) {
     const forMember = (answer) => ({ body }) => {
         const member = memberOf(parseJson(body).token);
-        return json(member ? { result: 'OK', ...answer(member) } : { result: 'INVALID_TOKEN' });
+        return json(member ? { result: 'OK', ...answer(member) } : { result: 'FAIL', msg: 'Unknown token' });
     };
     return [
         [/^GET \/signin$/, () => html(signInPage(tokenFor('')))],
