@@ -1,0 +1,70 @@
+#pragma once
+
+#include <limits>
+
+#include "engine/clock.h"
+#include "engine/enum.h"
+#include "platform/json.h"
+
+/// Tolerant conversion of received values. Nothing here throws: an absent or blank value gives the type's default, and
+/// an unreadable one gives it after one error line (an enumeration then gives its smallest member).
+namespace Corvane::CommonUtil {
+
+namespace Detail {
+
+struct IntegerTarget {
+    const char* name;
+    int64_t lowest;
+    uint64_t highest;
+    bool readsExponent;
+};
+
+template <class T>
+constexpr IntegerTarget TargetOf() {
+    constexpr bool isSigned = std::is_signed_v<T>;
+    const char* name = sizeof(T) == 8   ? (isSigned ? "Int64" : "UInt64")
+                       : sizeof(T) == 4 ? (isSigned ? "Int32" : "UInt32")
+                                        : (isSigned ? "Int16" : "UInt16");
+    return {name, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(),
+            sizeof(T) == 8 || (sizeof(T) == 4 && isSigned)};
+}
+
+/// Gives the result's bit pattern.
+uint64_t ToInteger(const Json& value, const IntegerTarget& target);
+int64_t ToEnum(const Json& value, const EnumTable& table, const IntegerTarget& target);
+double ToDouble(const Json& value);
+bool ToBool(const Json& value);
+DateTime ToDateTime(const Json& value);
+QString ToText(const Json& value);
+
+}  // namespace Detail
+
+/// Converts a decoded value, or a text, to a number, bool, DateTime, QString or named enumeration. A number with a
+/// fraction is rounded, halves to even. A QString is the value's text form, unchanged.
+template <class T>
+T ConvertTo(const Json& value) {
+    if constexpr (std::is_same_v<T, QString>) {
+        return Detail::ToText(value);
+    } else if constexpr (std::is_same_v<T, DateTime>) {
+        return Detail::ToDateTime(value);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return Detail::ToBool(value);
+    } else if constexpr (std::is_enum_v<T>) {
+        return static_cast<T>(Detail::ToEnum(value, EnumTableOf(T{}), Detail::TargetOf<std::underlying_type_t<T>>()));
+    } else if constexpr (std::is_floating_point_v<T>) {
+        return static_cast<T>(Detail::ToDouble(value));
+    } else {
+        return static_cast<T>(Detail::ToInteger(value, Detail::TargetOf<T>()));
+    }
+}
+
+/// The stricter form for a node of a JSON document: it goes by the node's text, so 3.5 is no integer and 1 no bool.
+template <class T>
+T ConvertNodeTo(const Json& node) {
+    return ConvertTo<T>(Detail::ToText(node));
+}
+
+/// The client's one rounding: to the nearest whole number, halves to even. Saturates; not-a-number gives 0.
+int64_t RoundHalfToEven(double value);
+
+}  // namespace Corvane::CommonUtil

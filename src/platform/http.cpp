@@ -1,0 +1,114 @@
+#include "platform/http.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+
+#include "engine/actor.h"
+#include "engine/format.h"
+#include "engine/pending_work.h"
+#include "engine/single_instance.h"
+
+namespace Corvane {
+namespace {
+
+constexpr double kSilenceLimit = 30;
+
+struct Network : SingleInstance<Network> {
+    QNetworkAccessManager access;
+};
+
+HttpRequest Send(const QString& url, const QByteArray& method, const QByteArray& contentType, const QByteArray& body) {
+    QNetworkRequest request{QUrl(url)};
+    request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
+    return HttpRequest(request, method, body);
+}
+
+}  // namespace
+
+class HttpRequest::Exchange : public QObject, public Actor {
+public:
+    explicit Exchange(QNetworkReply* reply) : reply_(reply) {
+        if (!reply) {
+            response = HttpResponse{.error = "Not an http or https address"};
+            return;
+        }
+        work_.emplace();
+        connect(reply, &QNetworkReply::finished, this, &Exchange::Finish);
+        connect(reply, &QNetworkReply::downloadProgress, this, &Exchange::RestartWatchdog);
+        connect(reply, &QNetworkReply::uploadProgress, this, &Exchange::RestartWatchdog);
+        RestartWatchdog();
+    }
+
+    ~Exchange() override {
+        if (!reply_) return;
+        reply_->disconnect(this);
+        reply_->abort();
+        reply_->deleteLater();
+    }
+
+    std::optional<HttpResponse> response;
+
+private:
+    void RestartWatchdog() {
+        CancelInvoke();
+        if (!response) Invoke("TimeOut", kSilenceLimit, [reply = reply_] { reply ? reply->abort() : void(); });
+    }
+
+    void Finish() {
+        CancelInvoke();
+        work_.reset();
+        response.emplace();
+        response->status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        response->ok = reply_->error() == QNetworkReply::NoError;
+        if (reply_->isReadable()) response->body = reply_->readAll();
+        if (response->ok) return;
+        response->error = response->status ? Format("HTTP status {0}", response->status) : reply_->errorString();
+    }
+
+    QPointer<QNetworkReply> reply_;
+    std::optional<PendingWork> work_;
+};
+
+HttpRequest::HttpRequest(QNetworkRequest request, const QByteArray& method, const QByteArray& body) {
+    QNetworkReply* reply = nullptr;
+    if (Http::IsWebAddress(request.url())) {
+        QNetworkAccessManager& access = Network::Instance().access;
+        reply = method == "GET" ? access.get(request) : access.sendCustomRequest(request, method, body);
+    }
+    exchange_ = std::make_shared<Exchange>(reply);
+}
+
+void HttpRequest::await_suspend(Routine::Handle routine) {
+    Until([exchange = exchange_.get()] { return exchange->response.has_value(); }).await_suspend(routine);
+}
+
+HttpResponse HttpRequest::await_resume() const {
+    return exchange_->response.value();
+}
+
+HttpRequest Http::Get(const QString& url) {
+    return HttpRequest(QNetworkRequest(QUrl(url)), "GET");
+}
+
+HttpRequest Http::PostForm(const QString& url, const Form& fields) {
+    QByteArrayList pairs;
+    for (const auto& [name, value] : fields) {
+        pairs.append(QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value));
+    }
+    return Send(url, "POST", "application/x-www-form-urlencoded", pairs.join('&'));
+}
+
+HttpRequest Http::PostJson(const QString& url, const Json& body) {
+    return Send(url, "POST", "application/json", WriteJson(body));
+}
+
+HttpRequest Http::Put(const QString& url, const QByteArray& contentType, const QByteArray& body) {
+    return Send(url, "PUT", contentType, body);
+}
+
+bool Http::IsWebAddress(const QUrl& url) {
+    return url.isValid() && !url.host().isEmpty() && (url.scheme() == "http" || url.scheme() == "https");
+}
+
+}  // namespace Corvane

@@ -1,0 +1,12 @@
+#include <gmock/gmock.h>
+
+#include <QGuiApplication>
+
+#include "support/harness.h"
+
+int main(int argc, char** argv) {
+    testing::InitGoogleMock(&argc, argv);
+    Corvane::Harness::PrepareProcess();
+    const QGuiApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}
