@@ -3,7 +3,7 @@ add_library(corvane_base INTERFACE)
 target_include_directories(corvane_base INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(corvane_base INTERFACE Qt6::Network Qt6::Quick fmt::fmt nlohmann_json::nlohmann_json)
 
-file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/pch.cpp CONTENT "")
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/pch.cpp CONTENT "// Gives a library without sources something to compile.\n")
 add_library(corvane_pch OBJECT ${PROJECT_BINARY_DIR}/pch.cpp)
 target_link_libraries(corvane_pch PRIVATE corvane_base)
 target_precompile_headers(corvane_pch PRIVATE

@@ -53,7 +53,8 @@ TaskHandle Actor::InvokeRepeating(const QString& name, double delay, double inte
 }
 
 bool Actor::IsInvoking(const QString& name) const {
-    return std::ranges::any_of(calls_, [&](const NamedCall& call) { return call.name == name && call.task.IsRunning(); });
+    return std::ranges::any_of(calls_,
+                               [&](const NamedCall& call) { return call.name == name && call.task.IsRunning(); });
 }
 
 void Actor::CancelInvoke(const QString& name) {

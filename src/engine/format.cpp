@@ -1,7 +1,6 @@
 #include "engine/format.h"
 
 #include <cxxabi.h>
-
 #include <memory>
 
 #include "engine/log.h"
@@ -18,7 +17,8 @@ QString Detail::FormatList(const QString& format, fmt::format_args arguments) {
 }
 
 QString ShortTypeName(const std::type_info& type) {
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), free);
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                      free);
     return QString(name ? name.get() : type.name()).section("::", -1);
 }
 

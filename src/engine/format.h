@@ -1,8 +1,7 @@
 #pragma once
 
-#include <fmt/format.h>
-
 #include <QString>
+#include <fmt/format.h>
 
 #include "engine/enum.h"
 

@@ -71,7 +71,8 @@ void Popup::Hide(bool instant) {
         if (before == Phase::Shown && !instant) Q_EMIT closing();
         Guarded([this] { OnHideStarted.Raise(); });
     }
-    if (phase_ == Phase::Hiding) Slide(0, instant || before == Phase::Waiting ? 0 : kHideTime, [this] { FinishHide(); });
+    if (phase_ == Phase::Hiding)
+        Slide(0, instant || before == Phase::Waiting ? 0 : kHideTime, [this] { FinishHide(); });
 }
 
 void Popup::FinishHide() {

@@ -24,7 +24,8 @@ namespace Corvane {
 template <class T>
 class Property {
 public:
-    explicit Property(std::function<void()> notify, T value = {}) : value_(std::move(value)), notify_(std::move(notify)) {}
+    explicit Property(std::function<void()> notify, T value = {})
+        : value_(std::move(value)), notify_(std::move(notify)) {}
     Property(const Property&) = delete;
 
     const T& operator()() const { return value_; }

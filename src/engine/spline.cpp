@@ -32,7 +32,8 @@ QPointF Spline::PointAt(double fraction) const {
     const double distance = fraction * Length();
     const size_t i = SampleBefore(distance);
     if (i + 1 == samples_.size()) return samples_.back();
-    return QLineF(samples_[i], samples_[i + 1]).pointAt((distance - distances_[i]) / (distances_[i + 1] - distances_[i]));
+    return QLineF(samples_[i], samples_[i + 1])
+        .pointAt((distance - distances_[i]) / (distances_[i + 1] - distances_[i]));
 }
 
 int Spline::SegmentsDone(double fraction) const {

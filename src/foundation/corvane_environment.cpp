@@ -7,7 +7,9 @@ namespace Corvane {
 namespace {
 
 EnvironmentInfo ReadZone(const QString& zone) {
-    const auto address = [&](const char* name) { return Settings::Instance().Text("environment." + zone + '.' + name); };
+    const auto address = [&](const char* name) {
+        return Settings::Instance().Text("environment." + zone + '.' + name);
+    };
     return {address("Gateway"), address("WebURL"), address("Server"), address("CdnServer"), address("MembershipURL")};
 }
 

@@ -1,8 +1,7 @@
 #include "foundation/csv_reader.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+#include <fmt/format.h>
 
 #include "foundation/number_text.h"
 #include "platform/files.h"
@@ -79,7 +78,8 @@ std::vector<Json> Read(const QByteArray& text) {
         if (fields.front().empty()) continue;
         auto& row = rows.emplace_back(Json::value_t::object).get_ref<Json::object_t&>();
         row.reserve(columns.size());
-        for (size_t i = 0; i < std::min(columns.size(), fields.size()); ++i) row[std::string(columns[i])] = Cell(fields[i]);
+        for (size_t i = 0; i < std::min(columns.size(), fields.size()); ++i)
+            row[std::string(columns[i])] = Cell(fields[i]);
     }
     return rows;
 }

@@ -16,7 +16,8 @@ namespace Corvane {
 class Harness : public Trackable {
 public:
     /// A Wednesday noon.
-    static constexpr DateTime kStartTime = std::chrono::sys_days(std::chrono::year(2026) / 1 / 7) + std::chrono::hours(12);
+    static constexpr DateTime kStartTime =
+        std::chrono::sys_days(std::chrono::year(2026) / 1 / 7) + std::chrono::hours(12);
 
     /// Sets the process up for running offscreen; call it before the application object is made.
     static void PrepareProcess();

@@ -84,7 +84,8 @@ QString Harness::TextOf(const QString& name) {
     if (!root) throw std::runtime_error("Not on screen: " + name.toStdString());
     QStringList texts;
     VisitVisible(root, [&](QQuickItem* item) {
-        if (!item->inherits("QQuickText") && !item->inherits("QQuickTextInput") && !item->inherits("QQuickTextEdit")) return;
+        if (!item->inherits("QQuickText") && !item->inherits("QQuickTextInput") && !item->inherits("QQuickTextEdit"))
+            return;
         const QVariant marked = item->property("markup");
         texts.append(marked.isValid() ? Markup::ToPlain(marked.toString()) : item->property("text").toString());
     });

@@ -1,6 +1,5 @@
-#include <gmock/gmock.h>
-
 #include <QGuiApplication>
+#include <gmock/gmock.h>
 
 #include "support/harness.h"
 
