@@ -18,10 +18,10 @@ const GRADES = [1, 2, 3, 4, 5, 8];
 const ring = (firstId, subType) => [0.2, 0.5, 1, 2, 5, 10].map((bigBlind, i) =>
     channel(firstId + i, subType, { ...stakes(bigBlind), bi_grade: GRADES[i] }));
 
-// Five players; the first two share four and a half buy-ins. The blinds are tournament chips.
+// Five players; the first two share four and a half buy-ins. Its chips are not money, but show as dollars.
 const sitAndGo = [2, 5, 10, 20, 50, 100].map((buyIn, i) => channel(10301 + i, SUB_TYPE.sitGo, {
     bi_grade: i + 1, seat_max: 5, buyin: dollars(buyIn), min_limit: dollars(buyIn), max_limit: dollars(buyIn),
-    sb: 10, bb: 20, prize: JSON.stringify([dollars(3 * buyIn), dollars(1.5 * buyIn)]),
+    sb: dollars(10), bb: dollars(20), prize: JSON.stringify([dollars(3 * buyIn), dollars(1.5 * buyIn)]),
 }));
 
 // At the last stake a player brings all the gold they have.
