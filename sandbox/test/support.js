@@ -2,6 +2,7 @@ import { Clock } from '../core/clock.js';
 import { CTOS, GTOC, STOC } from '../core/codes.js';
 import { tokenFor } from '../core/members.js';
 import { Random } from '../core/random.js';
+import { DAY } from '../core/units.js';
 import { openRoom } from '../services/index.js';
 
 export const newRoom = (seed = 1) =>
@@ -22,4 +23,15 @@ export function signIn(room, name) {
     const events = (event) => inbox.filter(({ stoc, data }) => stoc === STOC.S_NOTI_GAME && data.gtoc === GTOC[event])
         .map(({ data }) => data.pack);
     return { account: connection.account, inbox, ask, events };
+}
+
+export const command = (room, name, args) => room.commands.get(name)(args);
+
+/** Fires timer after timer until `isDone()`, for at most a day of the room's time. */
+export function runUntil(room, isDone) {
+    const limit = room.clock.now() + DAY;
+    while (!isDone()) {
+        if (room.clock.now() > limit) throw new Error('it never happened');
+        room.clock.advance(room.clock.untilNextTimer());
+    }
 }

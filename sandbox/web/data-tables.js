@@ -2,6 +2,7 @@
 import { PROPERTY } from '../core/codes.js';
 import { ACTIONS, ITEM_TYPE, goldProduct, items, products, shop } from '../core/goods.js';
 import { SECOND, dollars } from '../core/units.js';
+import { tables as tournamentTables } from '../poker/tables.js';
 import { missions } from '../services/missions.js';
 import { encipheredPassword, mailAccount } from './mail.js';
 
@@ -37,6 +38,7 @@ const tables = {
         ([gold, prob], i) => ({ wheel_id: i + 1, wheel_group: 1, prob, product_id: goldProduct(gold) })),
     EnvDefine: [{ email_username: mailAccount.supportAddress, email_password: encipheredPassword() }],
     MissionDefine: missions.map(({ id, goal, text }) => ({ mid: id, goalCnt: goal, package_id: id, des: text })),
+    ...tournamentTables,
 };
 
 // The client's dialect writes a comma as <c> and a line break as <br>.

@@ -2,6 +2,7 @@
 import { readFile } from 'node:fs/promises';
 import { reportFault } from '../core/log.js';
 import { memberOf, tokenFor } from '../core/members.js';
+import { TITLE_TERMS } from '../poker/tournament/programme.js';
 import { csvFiles } from './data-tables.js';
 import { documentPage, historyPage, signInPage, socialPage } from './pages.js';
 import { PhotoStore } from './photo-store.js';
@@ -65,12 +66,18 @@ function membershipRoutes(room) {
     ];
 }
 
+/** The client's own sheet, and the titles of this room's tournaments. */
+async function translationSheet() {
+    const sheet = await readFile(new URL('../../assets/translations.tsv', import.meta.url), 'utf8');
+    return { body: sheet + TITLE_TERMS.map((row) => `${row.join('\t')}\n`).join('') };
+}
+
 function contentRoutes(room) {
     const store = new PhotoStore(room.clock);
     const assets = [...csvFiles.keys()].map((name) => ({ name, labels: ['data'], type: 'text', url: `${name}.csv` }));
     const found = (body, type) => (body ? { type, body } : NOT_FOUND);
     return [
-        [/^GET \/translations\.tsv$/, () => file('../../assets/translations.tsv')],
+        [/^GET \/translations\.tsv$/, translationSheet],
         [/^GET \/content\/catalog\.json$/, () => json({ assets })],
         [/^GET \/content\/(\w+)\.csv$/, ({ match }) => found(csvFiles.get(match[1]))],
         [/^GET \/cdn\/admin-[\w-]+\/([\w-]+\.png)$/, ({ match }) => file(`pictures/${match[1]}`, 'image/png')],
