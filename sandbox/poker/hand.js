@@ -142,7 +142,8 @@ export class Hand {
             Object.assign(player.last, { bet: 0, paid: player.bet });
             Object.assign(player, { paid: player.bet, bet: 0 });
         }
-        this.pots = buildPots(this.players);
+        // An ante that nobody could match is in no pot; it goes back with the round's end.
+        this.pots = buildPots(this.players).filter((pot) => pot.contenders.length > 1);
     }
 
     #put(player, action, wanted) {
