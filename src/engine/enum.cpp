@@ -25,7 +25,10 @@ EnumTable::EnumTable(std::string_view typeName, std::string_view declaration) : 
             std::erase(literal, '\'');
             next = std::stoll(literal, nullptr, 0);
         }
-        members.push_back({Trimmed(entry.substr(0, equals)), next++});
+        std::string_view name = Trimmed(entry.substr(0, equals));
+        // A member whose name is a C++ keyword is declared with a trailing underscore.
+        if (name.ends_with('_')) name.remove_suffix(1);
+        members.push_back({name, next++});
     }
 }
 
