@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "foundation/debug.h"
+#include "platform/device.h"
 #include "platform/http.h"
 #include "platform/pictures.h"
 
@@ -31,7 +32,7 @@ bool IsValidEmail(const QString& email) {
 }
 
 int GetAndroidSDKInt() {
-    return 0;
+    return Device::Instance().androidApiLevel;
 }
 
 }  // namespace Corvane::CommonUtil

@@ -13,6 +13,7 @@
 #include "engine/random.h"
 #include "engine/stage.h"
 #include "platform/translations.h"
+#include "support/memory_vault.h"
 
 // Qt and its web engine keep things until the process ends, and the web engine frees some by another size.
 extern "C" const char* __asan_default_options() {
@@ -78,7 +79,10 @@ QString Harness::ProjectPath(const QString& relative) {
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../../../" + relative);
 }
 
-Harness::Harness() : animations_(std::make_unique<Animations>()), drawBlocker_(std::make_unique<DrawBlocker>()) {
+Harness::Harness()
+    : vault_(std::make_shared<MemoryVault>()),
+      animations_(std::make_unique<Animations>()),
+      drawBlocker_(std::make_unique<DrawBlocker>()) {
     formerSink_ = EngineLog::SetSink([this](LogLevel level, const QString& text) {
         static const bool echo = qEnvironmentVariableIsSet("CORVANE_LOG");
         if (echo) formerSink_(level, text);
@@ -99,6 +103,7 @@ Harness::~Harness() {
 
 void Harness::Begin() {
     Application::Instance().persistentDataPath = dataFolder_.path();
+    ProtectedStorage::Instance().vault = vault_;
     Translations::Instance().OnMissingTerm.Add(
         this, [](const QString& term) { EngineLog::Write(LogLevel::Error, "Missing term " + term); });
 }

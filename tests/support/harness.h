@@ -11,6 +11,8 @@
 
 namespace Corvane {
 
+class MemoryVault;
+
 /// One run of the client on a stopped clock, with its own data folder. Nothing sleeps: time passes only in Step.
 /// Whatever cannot be done (a tap on something hidden, a wait that never ends) throws.
 class Harness : public Trackable {
@@ -26,8 +28,11 @@ public:
     Harness();
     virtual ~Harness();
 
-    /// Ends everything as a quit would, and starts again with the same data folder.
+    /// Ends everything as a quit would, and starts again with the same data folder and vault.
     virtual void Restart();
+
+    /// What stands in for the keychain.
+    MemoryVault& StoredSecrets() { return *vault_; }
 
     // Time
 
@@ -94,6 +99,7 @@ private:
     void Pointer(QEvent::Type type, QPointF point);
 
     QTemporaryDir dataFolder_;
+    std::shared_ptr<MemoryVault> vault_;
     std::unique_ptr<Animations> animations_;
     std::unique_ptr<DrawBlocker> drawBlocker_;
     EngineLog::Sink formerSink_;
