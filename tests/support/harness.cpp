@@ -70,6 +70,8 @@ void Harness::PrepareProcess() {
     qputenv("QML_DISABLE_DISK_CACHE", "1");
     qputenv("LC_ALL", "C.UTF-8");
     qunsetenv("LANGUAGE");
+    static const QTemporaryDir runtimeFolder;
+    qputenv("XDG_RUNTIME_DIR", runtimeFolder.path().toUtf8());
     // A test must never reach the keychain or the notifications of whoever runs it.
     if (qEnvironmentVariableIsEmpty("CORVANE_PRIVATE_BUS")) qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

@@ -1,0 +1,70 @@
+#include <QGuiApplication>
+#include <QIcon>
+#include <QScreen>
+#include <QSurfaceFormat>
+
+#include "app/options.h"
+#include "engine/application.h"
+#include "engine/stage.h"
+#include "foundation/scenes.h"
+#include "foundation/skin_manager.h"
+#include "platform/pictures.h"
+#include "platform/settings.h"
+
+namespace Corvane {
+namespace {
+
+[[noreturn]] void Fail(const char* reason) {
+    std::fprintf(stderr, "corvane: %s\n", reason);
+    std::_Exit(EXIT_FAILURE);
+}
+
+std::unique_ptr<QGuiApplication> ConnectToDisplay(int& argc, char** argv) {
+    // The web engine starts much later, but this must be set now.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Qt's own answer to a missing display is a page of advice and an abort.
+    const QtMessageHandler usual =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString&) {
+            if (type == QtFatalMsg) Fail("cannot open a display");
+        });
+    auto application = std::make_unique<QGuiApplication>(argc, argv);
+    qInstallMessageHandler(usual);
+    return application;
+}
+
+void OpenWindow() {
+    // Shapes have no smooth edges without it.
+    QSurfaceFormat format;
+    format.setSamples(4);
+    QSurfaceFormat::setDefaultFormat(format);
+
+    const QImage emblem = Pictures::Instance().Render(SkinManager::Instance().GetSprite("CORVANE_LOGO"), {128, 128});
+    QGuiApplication::setWindowIcon(QPixmap::fromImage(emblem));
+    const QSize room = QGuiApplication::primaryScreen()->availableSize() * 0.92;
+    Stage::Instance().OpenWindow(Stage::kCanvasSize.scaled(room, Qt::KeepAspectRatio));
+}
+
+int Run(int argc, char** argv) {
+    const Options options = Options::Parse(argc, argv);
+    Application::Instance().persistentDataPath = options.dataFolder;
+    Application::Instance().isDeveloper = options.developer;
+    if (!options.configFile.isEmpty()) Settings::Instance().LoadFile(options.configFile);
+
+    const auto application = ConnectToDisplay(argc, argv);
+    OpenWindow();
+    CommonUtil::LoadTitleScene();
+    const int status = application->exec();
+    Application::Shutdown();
+    return status;
+}
+
+}  // namespace
+}  // namespace Corvane
+
+int main(int argc, char** argv) {
+    try {
+        return Corvane::Run(argc, argv);
+    } catch (const std::exception& failure) {
+        Corvane::Fail(failure.what());
+    }
+}

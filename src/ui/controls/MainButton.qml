@@ -1,0 +1,7 @@
+import QtQuick
+
+// The one main action of a screen.
+Button {
+    color: Theme.gold
+    textColor: Theme.textOnGold
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import Corvane.Engine
+
+Popup {
+    MessageFrame {}
+}
