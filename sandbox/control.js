@@ -27,7 +27,7 @@ function connectionCommands(room, sockets) {
                 reply.pings[id] = pings;
                 reply.frames[id] = frames;
             }
-            return { ...reply, nextTimerMs: room.clock.untilNextTimer() };
+            return { ...reply, nextTimerMs: room.clock.untilNextTimer(), faults };
         },
         send: forEach((connection, { stoc, err, data }) =>
             connection.send({ stoc: codeOf(STOC, stoc), err: codeOf(ERR, err), data })),
