@@ -2,7 +2,6 @@
 import { readFile } from 'node:fs/promises';
 import { reportFault } from '../core/log.js';
 import { memberOf, tokenFor } from '../core/members.js';
-import { TITLE_TERMS } from '../poker/tournament/programme.js';
 import { csvFiles } from './data-tables.js';
 import { documentPage, historyPage, signInPage, socialPage } from './pages.js';
 import { PhotoStore } from './photo-store.js';
@@ -66,10 +65,9 @@ function membershipRoutes(room) {
     ];
 }
 
-/** The client's own sheet, and the titles of this room's tournaments. */
+/** The client's own sheet. */
 async function translationSheet() {
-    const sheet = await readFile(new URL('../../assets/translations.tsv', import.meta.url), 'utf8');
-    return { body: sheet + TITLE_TERMS.map((row) => `${row.join('\t')}\n`).join('') };
+    return { body: await readFile(new URL('../../assets/translations.tsv', import.meta.url), 'utf8') };
 }
 
 function contentRoutes(room) {

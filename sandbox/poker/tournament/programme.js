@@ -1,4 +1,5 @@
 // What the tournament lobby shows: a tournament in every state, and the tabs that they are sorted into.
+// A title is the term Tournament/<mtt_title> of assets/translations.tsv.
 import { SUB_TYPE } from '../../core/codes.js';
 import { TICKET } from '../../core/goods.js';
 import { DAY, HOUR, MINUTE, dollars } from '../../core/units.js';
@@ -61,23 +62,6 @@ export const PROGRAMME = [
     { mtt_title: 'DeepStack', startIn: 45 * MINUTE, guarantee: dollars(500), ...deep, ...chips },
     { mtt_title: 'Rebuy', startIn: -3 * HOUR, ended: true, rebuyCnt: 2, addonCnt: 1, ...chips },
 ];
-
-/** Rows for the translation sheet, in its column order: en, ko, ja, zh-CN, zh-TW. */
-export const TITLE_TERMS = Object.entries({
-    Turbo: ['Turbo Sprint', '터보 스프린트', 'ターボスプリント', '极速赛', '極速賽'],
-    Freeroll: ['Daily Freeroll', '데일리 프리롤', 'デイリーフリーロール', '每日免费赛', '每日免費賽'],
-    Rebuy: ['Rebuy Rush', '리바이 러시', 'リバイラッシュ', '重购赛', '重購賽'],
-    Satellite: ['Major Satellite', '메이저 새틀라이트', 'メジャーサテライト', '大赛卫星赛', '大賽衛星賽'],
-    Major: ['Sunday Major', '선데이 메이저', 'サンデーメジャー', '周日大赛', '週日大賽'],
-    GrandFinal: ['Grand Final', '그랜드 파이널', 'グランドファイナル', '总决赛', '總決賽'],
-    SeriesDayOne: ['Series Day 1', '시리즈 데이 1', 'シリーズ Day 1', '系列赛第一天', '系列賽第一天'],
-    SeriesDayTwo: ['Series Day 2', '시리즈 데이 2', 'シリーズ Day 2', '系列赛第二天', '系列賽第二天'],
-    NightOwl: ['Night Owl', '나이트 아울', 'ナイトオウル', '夜猫赛', '夜貓賽'],
-    DeepStack: ['Deep Stack', '딥스택', 'ディープスタック', '深筹赛', '深籌賽'],
-    Marathon: ['Marathon', '마라톤', 'マラソン', '马拉松赛', '馬拉松賽'],
-    SixMax: ['Six-Max Dozen', '식스맥스 12', 'シックスマックス 12', '六人桌赛', '六人桌賽'],
-    LiveFinal: ['Live Final', '라이브 파이널', 'ライブファイナル', '线下决赛', '線下決賽'],
-}).map(([title, texts]) => [`Tournament/${title}`, ...texts]);
 
 // The client shows the first tab set as its tab for everything.
 const TabSet = { All: 1, Series: 2 };
