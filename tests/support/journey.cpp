@@ -1,9 +1,5 @@
 #include "support/journey.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QTimer>
-
 #include "engine/application.h"
 #include "foundation/convert.h"
 #include "foundation/corvane_environment.h"
@@ -11,24 +7,13 @@
 #include "protocol/messages/account.h"
 #include "protocol/network_manager.h"
 #include "support/sandbox_process.h"
+#include "support/serve_events.h"
 
 namespace Corvane {
 namespace {
 
 using namespace std::chrono_literals;
 using CommonUtil::ConvertTo;
-
-/// Serves Qt's events until the condition holds. Real time only decides when to give up.
-void ServeEventsUntil(const std::function<bool()>& condition, const char* what) {
-    if (condition()) return;
-    const QDeadlineTimer patience(60s);
-    QTimer wakeUp;
-    wakeUp.start(20ms);
-    while (!condition()) {
-        if (patience.hasExpired()) throw std::runtime_error(std::string("Gave up waiting for ") + what);
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-}
 
 Json EventsSent() {
     Json sent = Json::object();
