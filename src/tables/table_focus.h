@@ -15,6 +15,8 @@ class TableFocus {
 public:
     /// The game manager. Until there is one, a focus that only holds the state and goes nowhere.
     static TableFocus& Current();
+    /// Whether there is one; asking never creates it.
+    static bool Exists() { return current_ != nullptr; }
 
     TableFocus(const TableFocus&) = delete;
     TableFocus& operator=(const TableFocus&) = delete;
@@ -59,7 +61,7 @@ public:
     Event<int32_t> OnUpdateObserverCount;
 
 protected:
-    /// The newest one is the current one.
+    /// The newest one is the current one. It also tells the RequestContext the table, and hears of tournament entries.
     TableFocus();
     virtual ~TableFocus();
 

@@ -71,8 +71,8 @@ private:
     void CopyPlayers(const HoldemTable& source, const SnapshotTurn& turn);
     void CopyResults(const HoldemTable& source);
     void CopyTournamentState(const HoldemTable& source);
-    void ResumeEndOfHand(const HoldemTable& source);
-    void AdoptFinishAndDealer(const HoldemTable& source);
+    void TakeEndOfHand(const HoldemTable& source, GameDefine::RoundName lastRound);
+    void TakeTournamentProgress(const HoldemTable& source);
 };
 
 namespace GameDefine {

@@ -345,8 +345,9 @@ protected:
     virtual void StoreTotalTableUser(int32_t count) = 0;
     /// The first step of a new hand.
     virtual void BeginHand() = 0;
-    /// A betting event has been applied and is about to be announced.
-    virtual void AfterBet(const PlayerInfo& /*player*/, GameDefine::Bet /*bet*/) {}
+    /// Both come before the action is announced.
+    virtual void AfterMyAction() {}
+    virtual void AfterOpponentsAction(GameDefine::Bet /*bet*/) {}
     /// The hand's result is in; this says who closes it.
     virtual void FinishHand() = 0;
     virtual bool IsTournamentCancelled() const = 0;
@@ -375,8 +376,9 @@ protected:
     /// Does what the scene's animations would have done at the end of a hand.
     void CloseHandWithoutScene();
     void AwaitNextTable();
-    /// "HoldemDataManager" or "HoldemTable", for the log.
-    const char* Name() const;
+    void SeatFinalDealer(GameDefine::SeatNum seatNum);
+    /// The record of the player whom the entry names under `key`, or null.
+    PlayerInfoPtr PlayerNamedIn(const Json& entry, std::string_view key = "name") const;
 
     GameDefine::GameState gameState_ = GameDefine::GameState::None;
     GameDefine::SeatNum currentTurn_ = GameDefine::SeatNum::NOTSEATED;
@@ -384,10 +386,10 @@ protected:
 
 private:
     bool IsOnScreen() const { return role_ == Role::OnScreen; }
+    /// "HoldemDataManager" or "HoldemTable", for the log.
+    const char* Name() const;
     /// What starts those log lines that only a joined table signs.
     const char* Signature() const { return IsOnScreen() ? "" : "HoldemTable "; }
-    /// The record of the player whom the entry names under `key`, or null.
-    PlayerInfoPtr PlayerNamedIn(const Json& entry, std::string_view key = "name") const;
     /// The records of the seats in GameOrder.
     std::vector<PlayerInfoPtr> Participants() const;
     bool IsWatchedTournament() const { return IsTournamentChannel() && IsTournamentObserver; }
@@ -409,6 +411,7 @@ private:
     void CollectAntes();
     bool IsBettingForced() const;
     void OpenBetting();
+    void ReadCollectedBet(const Json& entry);
 
     void ReadWinners(const Json& winners);
     void ReadResult(PlayerInfo& player, const Json& entry);

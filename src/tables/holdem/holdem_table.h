@@ -54,7 +54,8 @@ private:
     void StoreHandID(const QString& handID) override { HandID = handID; }
     void StoreTotalTableUser(int32_t count) override { TotalTableUser = count; }
     void BeginHand() override;
-    void AfterBet(const PlayerInfo& player, GameDefine::Bet bet) override;
+    void AfterMyAction() override { BookBetting = GameDefine::BookBetting::None; }
+    void AfterOpponentsAction(GameDefine::Bet bet) override;
     void FinishHand() override;
     bool IsTournamentCancelled() const override { return RecvTournamentNotiCancel; }
 

@@ -68,7 +68,7 @@ public:
     /// The tables that wait for the focus, oldest first.
     QStringList MoveNextTableList;
     /// The reveal screen sets this to say whether the player is turning up their own cards, which no table may
-    /// interrupt. Wrap it so that it survives the screen: `[] { return CardOpen::IsActive() && ...; }`.
+    /// interrupt. It outlives the screen, so it must not capture it: `[] { return CardOpen::IsActive() && ...; }`.
     std::function<bool()> IsNowCardOpen;
 
     /// The flag is false when the table replaces a watched one of the same id.
@@ -90,6 +90,7 @@ private:
 
     static constexpr int kMaxTables = 4;
 
+    void OnCreateInstance() override;
     void Add(const QString& tid, HoldemTablePtr table);
     const Slot* FindSlot(const QString& tid) const;
     Slot* FindSlot(const QString& tid);
@@ -97,6 +98,7 @@ private:
 
     bool Forward(NetEvent::GTOC gtoc, const QString& tid, HoldemTable& table, const Json& pack);
     void AddNewTable(const QString& tid, const HoldemTablePtr& table);
+    void RemoveAbandonedTable(uint32_t mttID);
     void KeepMyCards(const QString& tid, HoldemTable& table);
     void TournamentDrop(const QString& tid, HoldemTable& table, const Json& pack);
     void TournamentDestoryTable(const QString& tid, HoldemTable& table);

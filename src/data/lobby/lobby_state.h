@@ -1,0 +1,14 @@
+#pragma once
+
+#include "foundation/vantor_singleton.h"
+#include "protocol/net_common.h"
+
+namespace Corvane::DataPool {
+
+/// What both the lobby's screens and the sequences write, and what outlives the lobby's scene.
+class LobbyState : public VantorSingleton<LobbyState> {
+public:
+    NetCommon::HOLDEM_SUB_TYPE CurrentTab = NetCommon::HOLDEM_SUB_TYPE::friend_;
+};
+
+}  // namespace Corvane::DataPool
