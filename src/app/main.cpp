@@ -10,6 +10,7 @@
 #include "foundation/skin_manager.h"
 #include "platform/pictures.h"
 #include "platform/settings.h"
+#include "ui/widgets/physical_drag_threshold.h"
 
 namespace Corvane {
 namespace {
@@ -42,6 +43,7 @@ void OpenWindow() {
     QGuiApplication::setWindowIcon(QPixmap::fromImage(emblem));
     const QSize room = QGuiApplication::primaryScreen()->availableSize() * 0.92;
     Stage::Instance().OpenWindow(Stage::kCanvasSize.scaled(room, Qt::KeepAspectRatio));
+    Component::Create<PhysicalDragThreshold>(Stage::Instance().OverlayLayer());
 }
 
 int Run(int argc, char** argv) {

@@ -27,6 +27,9 @@ public:
     QString model;
     /// A desktop has none, so 0.
     int androidApiLevel = 0;
+    /// What a notch or a gesture bar takes from the screen, in design pixels.
+    double topInset = 0;
+    double bottomInset = 0;
     /// Asks the user. A desktop has no such dialog, and grants everything.
     std::function<void(const QString& permission, OnPermissionAnswer)> permissionDialog;
 
