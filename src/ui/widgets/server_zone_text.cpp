@@ -2,6 +2,7 @@
 
 #include "data/client_info.h"
 #include "foundation/corvane_environment.h"
+#include "platform/markup.h"
 
 namespace Corvane {
 
@@ -11,7 +12,7 @@ void ServerZoneText::Start() {
 }
 
 void ServerZoneText::Refresh() {
-    serverZone = Format("<size=20>{0}</size>\n{1}", DataPool::ClientInfo::Instance().BuildDate(),
+    serverZone = Format(Markup::Trust("<size=20>{0}</size>\n{1}"), DataPool::ClientInfo::Instance().BuildDate(),
                         CorvaneEnvironment::Instance().Zone());
 }
 

@@ -83,6 +83,7 @@ TEST_F(Widgets, AToggleShowsItsPageAndItsLooksCanPartFromItsValue) {
     Step(8);
     CorvaneEnvironment::Instance().SetZone(CorvaneEnvironment::ServerZone::Dev);
     EXPECT_TRUE(Shows("Dev"));
+    EXPECT_FALSE(Shows("size=20"));
     SavePicture("widgets/gallery");
 }
 
