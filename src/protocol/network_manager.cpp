@@ -63,7 +63,10 @@ void NetworkManager::Recv(const Json& reply) {
     if (reply.contains("err")) {
         const auto error = CommonUtil::ConvertTo<NetError::CODE>(reply.at("err"));
         Debug::LogErrorFormat("Network Recv Error STOC : {0} : ERR : {1}", stoc, error);
-        if (error == NetError::CODE::MAINTENANCE_ENTER_BLOCK) return ShowMaintenanceBlock(stoc);
+        if (error == NetError::CODE::MAINTENANCE_ENTER_BLOCK) {
+            ShowMaintenanceBlock(stoc);
+            return OnMaintenanceBlock.Raise(stoc);
+        }
     }
 
     if (const auto found = dicStoCRecv_.find(stoc); found != dicStoCRecv_.end()) {

@@ -33,6 +33,8 @@ public:
 
     /// The code and data of every request, whether or not it can be sent.
     Event<NetEvent::CTOS, Json> OnSend;
+    /// The code of a reply that was refused for maintenance. The player has been told, and its listeners never see it.
+    Event<NetEvent::STOC> OnMaintenanceBlock;
 
     static QString SocketAddress();
     static Json Envelope(NetEvent::CTOS ctos, const Json& data);
