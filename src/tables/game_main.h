@@ -19,6 +19,12 @@ public:
     /// One event of the table on screen, after the models have applied it.
     virtual void OnNotiGame(NetEvent::GTOC gtoc, const Json& pack) = 0;
 
+    // For the Hold'em scene, which alone has several tables.
+    /// Resets whatever belongs to the table on screen: another one is about to be shown.
+    virtual void PreMoveTable() {}
+    /// The table of the switch bar's first button; empty without one.
+    virtual QString FirstTableButtonTID() const { return {}; }
+
 protected:
     // Overrides call these.
     void Awake() override;

@@ -83,7 +83,6 @@ private:
         Json pack;
     };
 
-    void Awake() override;
     void Start() override;
 
     Routine LoadTableScene(bool loadHoldem);
@@ -95,6 +94,8 @@ private:
     QString FirstButtonTID() const;
 
     void OnNotiGameForHoldem(const TableEvent& event);
+    /// Takes the head count of an event that only changes that, and says whether it was one.
+    bool CountMembers(NetEvent::GTOC gtoc, const Json& pack);
     void FollowTournament(const TableEvent& event);
     void ShowSnapshot(const TableEvent& event);
 

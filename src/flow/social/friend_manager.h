@@ -50,6 +50,7 @@ public:
 private:
     void Awake() override;
     void OnAuth();
+    void Store(const FriendInfo& info);
 
     void OnSearchUser(const Json& reply);
     void OnFriendList(const Json& reply);
