@@ -1,8 +1,12 @@
 #include "support/journey.h"
 
+#include "data/player/membership_info.h"
 #include "engine/application.h"
+#include "engine/scene_manager.h"
+#include "engine/stage.h"
 #include "foundation/convert.h"
 #include "foundation/corvane_environment.h"
+#include "foundation/scenes.h"
 #include "platform/settings.h"
 #include "protocol/messages/account.h"
 #include "protocol/network_manager.h"
@@ -55,6 +59,22 @@ void Journey::UseSandbox() {
     // What the gateway would say, for a journey that does not begin at the title screen.
     CorvaneEnvironment::Instance().Server = SandboxAddress();
     CorvaneEnvironment::Instance().APIURL = SandboxAddress() + "/api/";
+}
+
+Json Journey::Launch(const QString& name) {
+    Json account = Control({{"cmd", "account"}, {"name", name}});
+    DataPool::MembershipInfo::Instance().SetToken(ConvertTo<QString>(account.at("token")));
+    ShowTitle();
+    StepUntil([] { return SceneManager::Instance().ActiveSceneName() != "Title"; }, 30, "the end of the title screen");
+    StepFrame();
+    Settle();
+    return account;
+}
+
+void Journey::ShowTitle() {
+    if (!Stage::Instance().Window()) OpenWindow();
+    CommonUtil::LoadTitleScene();
+    StepFrame();
 }
 
 const QString& Journey::SandboxAddress() const {

@@ -22,6 +22,13 @@ public:
     /// The client starts again; the sandbox carries on.
     void Restart() override;
 
+    /// Opens the window and signs in through the title screen with a stored token, creating the account if need be.
+    /// Returns once the next scene has started: the lobby, or a table at which the player still sits. Gives the reply
+    /// of the "account" command. It also serves after Restart and after a logout.
+    Json Launch(const QString& name = "Ada");
+    /// Opens the window on the title screen, as the program does, and no more.
+    void ShowTitle();
+
     /// Lets everything in flight arrive, and whatever that sets off, without a frame or any time passing. What a
     /// routine awaits (an HTTP reply, a mail) reaches it in the next frame.
     void Settle();

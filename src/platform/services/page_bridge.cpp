@@ -1,0 +1,63 @@
+#include "platform/services/page_bridge.h"
+
+#include <QUrl>
+#include <QUrlQuery>
+
+#include "platform/json.h"
+
+namespace Corvane {
+namespace {
+
+constexpr char kScript[] = R"((function () {
+    const send = (message, data) => { window.location = '%1' + %2; };
+    const bridge = {};
+    for (const name of [%3]) bridge[name] = () => send(name);
+    for (const name of [%4]) bridge[name] = (data) => send(name, data);
+    window.Zaduvavadu = bridge;
+})();)";
+
+constexpr char kSharedFunctions[] = "'exit_webview', 'sns_login_google', 'sns_login_facebook', 'sns_login_apple'";
+
+std::optional<QString> TextOf(const Json& value) {
+    if (value.is_null()) return std::nullopt;
+    return value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString::fromUtf8(WriteJson(value));
+}
+
+std::optional<PageBridge::Message> ReadJson(const QString& encoded) {
+    const Json object = ParseJson(QByteArray::fromPercentEncoding(encoded.toUtf8())).value_or(Json());
+    const std::optional<QString> name = TextOf(Optional(object, "message"));
+    if (!name) return std::nullopt;
+    return PageBridge::Message{name, TextOf(Optional(object, "data"))};
+}
+
+PageBridge::Message ReadQuery(const QString& address) {
+    const QUrlQuery query{QUrl(address)};
+    const auto valueOf = [&](const QString& key) -> std::optional<QString> {
+        if (!query.hasQueryItem(key)) return std::nullopt;
+        return query.queryItemValue(key, QUrl::FullyDecoded);
+    };
+    return {valueOf("msg"), valueOf("data")};
+}
+
+}  // namespace
+
+QString PageBridge::Prefix() const {
+    return form_ == Form::Json ? "corvane-message:" : "dozazawebview://";
+}
+
+QString PageBridge::Script() const {
+    if (form_ == Form::Json) {
+        return QString(kScript).arg(Prefix(), "encodeURIComponent(JSON.stringify({message, data}))",
+                                    kSharedFunctions + QString(", 'delete_account'"), "'login_ok', 'OpenURL'");
+    }
+    return QString(kScript).arg(
+        Prefix(), "'host?msg=' + message + (data === undefined ? '' : '&data=' + encodeURIComponent(data))",
+        kSharedFunctions, "'login_ok'");
+}
+
+std::optional<PageBridge::Message> PageBridge::Read(const QString& address) const {
+    if (!address.startsWith(Prefix())) return std::nullopt;
+    return form_ == Form::Json ? ReadJson(address.mid(Prefix().size())) : ReadQuery(address);
+}
+
+}  // namespace Corvane

@@ -1,0 +1,7 @@
+import QtQuick
+import Corvane.Lobby
+import Corvane.Ui
+
+HomeLobby {
+    Backdrop {}
+}

@@ -1,0 +1,96 @@
+#include "ui/web/web_page.h"
+
+#include <QQuickWindow>
+#include <unistd.h>
+
+#include "engine/stage.h"
+#include "foundation/debug.h"
+#include "platform/http.h"
+
+namespace Corvane {
+namespace {
+
+/// The engine reads these once, as it starts.
+void ConfigureEngine() {
+    constexpr char kFlags[] = "QTWEBENGINE_CHROMIUM_FLAGS";
+    constexpr char kStayQuiet[] = " --disable-background-networking";
+    QByteArray flags = qgetenv(kFlags);
+    if (flags.contains(kStayQuiet)) return;
+    flags += kStayQuiet;
+    if (QQuickWindow::graphicsApi() != QSGRendererInterface::OpenGL) flags += " --disable-gpu";
+    qputenv(kFlags, flags);
+    // As root it cannot set its sandbox up, and would end the whole process.
+    if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+/// A sign-in site may pass credentials from page to page in the query.
+QString ForLog(const QUrl& address) {
+    return address.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
+}
+
+}  // namespace
+
+WebPage* WebPage::Create(QQuickItem* parent, QRectF frame, PageBridge::Form form, bool transparent) {
+    auto* page = Stage::Instance().Create<WebPage>("WebPageView", parent, {{"transparent", transparent}});
+    page->setPosition(frame.topLeft());
+    page->setSize(frame.size());
+    page->bridge_ = PageBridge(form);
+    return page;
+}
+
+void WebPage::Load(const QUrl& address) {
+    isPackaged_ = address.isLocalFile();
+    if (!isPackaged_ && !Http::IsWebAddress(address)) return NoteFailed("Not an http or https address", false);
+    ConfigureEngine();
+    loading_.emplace();
+    try {
+        Stage::Instance().Create("WebSurface", this, {{"page", QVariant::fromValue(this)}, {"url", address}});
+    } catch (const std::exception& failure) {
+        NoteFailed(failure.what(), false);
+    }
+}
+
+void WebPage::ShowFailure() {
+    loading_.reset();
+    waiting = false;
+    failed = true;
+}
+
+bool WebPage::AllowNavigation(const QUrl& address, bool isMainFrame) {
+    if (Http::IsWebAddress(address) || address.scheme() == "about" || (isPackaged_ && address.isLocalFile()))
+        return true;
+
+    // A frame inside the page may be anybody's, so only the page itself is listened to.
+    const QString text = address.toString(QUrl::FullyEncoded);
+    if (!isMainFrame || !text.startsWith(bridge_.Prefix())) {
+        OnHooked.Raise(address.scheme());
+    } else if (const auto message = bridge_.Read(text)) {
+        // Not from inside the engine's call: the handler may well destroy the view.
+        Invoke("Deliver", 0, [this, message] { OnMessage.Raise(*message); });
+    } else {
+        Debug::LogError("WebView dropped an unreadable page message");
+    }
+    return false;
+}
+
+void WebPage::NoteStarted(const QUrl& address) {
+    if (Http::IsWebAddress(address) || address.isLocalFile()) OnStarted.Raise(ForLog(address));
+}
+
+QString WebPage::NoteLoaded(const QUrl& address) {
+    OnLoaded.Raise(ForLog(address));
+    return bridge_.Script();
+}
+
+void WebPage::NoteBridgeReady() {
+    loading_.reset();
+    waiting = false;
+    failed = false;
+}
+
+void WebPage::NoteFailed(const QString& reason, bool hasPage) {
+    OnError.Raise(reason);
+    if (!hasPage || waiting) ShowFailure();
+}
+
+}  // namespace Corvane
