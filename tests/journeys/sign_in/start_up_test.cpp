@@ -165,6 +165,7 @@ TEST_F(StartUp, WithoutAGatewayTheConfiguredAddressesServe) {
 
 TEST_F(StartUp, DevelopersCanReadTheLog) {
     Application::Instance().isDeveloper = true;
+    Control({{"cmd", "account"}, {"name", "Ada"}});
     StoreToken();
     IgnoreNext(CTOS::C_LOGIN);
     ShowTitle();
@@ -177,7 +178,7 @@ TEST_F(StartUp, DevelopersCanReadTheLog) {
     SavePicture("sign_in/log_viewer");
     Tap("tab1");
     EXPECT_TRUE(TextOf("lines").contains("Mind the gap"));
-    EXPECT_FALSE(TextOf("lines").contains("All is well"));
+    EXPECT_EQ(Find("lines")->property("count"), 1);
 }
 
 }  // namespace
