@@ -1,0 +1,129 @@
+#include "screens/holdem/cards/card_open_modes.h"
+
+#include "data/player/my_info.h"
+#include "engine/transform.h"
+#include "foundation/debug.h"
+#include "platform/preferences.h"
+#include "screens/holdem/cards/card_manager.h"
+#include "screens/holdem/cards/card_open.h"
+#include "tables/holdem/holdem_data_manager.h"
+
+namespace Corvane::Holdem {
+namespace {
+
+constexpr int kShowLimit = 10;
+constexpr double kFrameSeconds = ToSeconds(FrameLoop::kFrameTime);
+
+/// How far the pointer travels before the slide's axis is chosen.
+constexpr double kAxisLimit = 20;
+constexpr double kSlideSpeed = 45 * kFrameSeconds;
+constexpr double kSlideOutSeconds = 0.2;
+constexpr QPointF kEndX{260, 0};
+constexpr QPointF kEndY{0, 300};
+
+constexpr double kSqueezePower = 0.1 * kFrameSeconds;
+constexpr double kSqueezeSeconds = 0.7;
+
+}  // namespace
+
+void CardOpenMode::Begin(const QString& hintCounter) {
+    const QStringList codes = HoldemDataManager::Instance().MyCard();
+    if (codes.size() >= 2) {
+        leftFace = CardManager::GetCardSprite(codes[0]);
+        rightFace = CardManager::GetCardSprite(codes[1]);
+    }
+    backPicture = CardManager::GetCardBack();
+
+    const QString key = CommonUtil::GetPlayerPrefsKey(hintCounter);
+    const int shown = Preferences::Instance().GetInt(key);
+    showArrow = shown < kShowLimit;
+    if (showArrow) Preferences::Instance().SetInt(key, shown + 1);
+}
+
+void CardOpenMode::Touch() {
+    showArrow = false;
+    CardOpen::Instance()->HideSelectType();
+}
+
+bool CardOpenMode::TakeOverCompletion() {
+    if (CardOpen::Instance()->IsCompleteMove()) return false;
+    CardOpen::Instance()->CancelInvoke();
+    return true;
+}
+
+void CardOpenSlide::OnEnable() {
+    Begin("ShowArrow_Slide");
+    Transform::SetLocalPosition(card, {});
+    mousePos_.reset();
+}
+
+QPointF CardOpenSlide::RightCardPos() const {
+    return Transform::WorldPosition(card);
+}
+
+void CardOpenSlide::Press(QPointF pointer) {
+    mousePos_ = pointer;
+    selectDir_ = false;
+    Touch();
+}
+
+void CardOpenSlide::Drag(QPointF pointer) {
+    if (!mousePos_) return;
+    const QPointF travel = pointer - *mousePos_;
+    if (!selectDir_) {
+        if (std::abs(travel.x()) <= kAxisLimit && std::abs(travel.y()) <= kAxisLimit) return;
+        moveX_ = std::abs(travel.x()) >= std::abs(travel.y());
+        selectDir_ = true;
+        mousePos_ = pointer;
+        return;
+    }
+    const QPointF step = moveX_ ? QPointF(travel.x(), 0) : QPointF(0, travel.y());
+    const QPointF position = Transform::LocalPosition(card) + step * kSlideSpeed;
+    Transform::SetLocalPosition(card, position);
+    mousePos_ = pointer;
+    // Clear of the card beneath, it has nothing left to hide.
+    if (std::abs(position.x()) > card()->width() || std::abs(position.y()) > card()->height()) Release();
+}
+
+void CardOpenSlide::Release() {
+    Debug::LogFormat("CompleteMove {0}", mousePos_.has_value());
+    if (!std::exchange(mousePos_, std::nullopt) || !TakeOverCompletion()) return;
+    Animate(card).LocalMove(moveX_ ? kEndX : kEndY, kSlideOutSeconds).OnComplete([] {
+        CardOpen::Instance()->CompleteMove();
+    });
+}
+
+void CardSqueeze::OnEnable() {
+    Begin("ShowArrow_Squeeze");
+    KillTweens(this);
+    frame = 0;
+    mousePos_.reset();
+}
+
+void CardSqueeze::Press(QPointF pointer) {
+    Debug::LogFormat("OnMouseDown {0}", finishing_.IsRunning());
+    if (finishing_.IsRunning()) return;
+    mousePos_ = pointer;
+    Touch();
+}
+
+void CardSqueeze::Drag(QPointF pointer) {
+    if (!mousePos_) return;
+    frame = std::clamp(frame + (mousePos_->y() - pointer.y()) * kSqueezePower, 0.0, 1.0);
+    mousePos_ = pointer;
+    if (frame >= 1) Release();
+}
+
+void CardSqueeze::Release() {
+    Debug::Log("OnMouseUp");
+    if (std::exchange(mousePos_, std::nullopt) && TakeOverCompletion()) finishing_ = StartRoutine(Finish());
+}
+
+Routine CardSqueeze::Finish() {
+    co_await Animate(this).Number("frame", 1, (1 - frame) * kSqueezeSeconds);
+    Debug::Log("AniEnd");
+    co_await Seconds(0.1);
+    CardOpen::Instance()->CompleteMove();
+}
+
+}  // namespace Corvane::Holdem

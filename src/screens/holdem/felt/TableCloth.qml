@@ -1,0 +1,97 @@
+import QtQuick
+import Corvane.Ui
+import Corvane.Holdem
+
+HoldemTableCloth {
+    id: table
+
+    property bool showPrint: true
+    readonly property bool isFinal: ground === HoldemTableCloth.FinalTable
+    readonly property bool gilded: ground !== HoldemTableCloth.Normal
+    readonly property int shadeIndex: isFinal ? 6 : colorIndex
+
+    component Ring: Rectangle {
+        property int inset
+
+        anchors.fill: parent
+        anchors.margins: inset
+        radius: 420 - inset
+        color: "transparent"
+        antialiasing: true
+    }
+
+    Item {
+        x: 84
+        y: 280
+        width: 912
+        height: 1250
+
+        Ring { inset: -8; anchors.topMargin: 4; anchors.bottomMargin: -24; color: Theme.faded("black", 0.3) }
+        Ring {
+            border.width: 3
+            border.color: table.gilded ? Theme.gold : Qt.lighter(FeltStyle.wood, 1.4)
+            gradient: Gradient {
+                GradientStop { position: 0; color: table.gilded ? Qt.darker(Theme.gold, 1.9) : FeltStyle.wood }
+                GradientStop { position: 1; color: table.gilded ? Qt.darker(Theme.gold, 3.4) : FeltStyle.darkWood }
+            }
+        }
+        Ring {
+            inset: 36
+            color: FeltStyle.tableColor[table.shadeIndex]
+
+            Picture {
+                anchors.fill: parent
+                name: "felt_light"
+                radius: parent.radius
+                tint: FeltStyle.lightColor[table.shadeIndex]
+            }
+        }
+        Ring { inset: 34; border.width: 3; border.color: Theme.faded(Theme.gold, 0.8) }
+        Ring {
+            inset: 104
+            border.width: 2
+            border.color: table.gilded ? Theme.faded(Theme.gold, 0.4) : Theme.faded(Theme.text, 0.1)
+        }
+    }
+
+    Column {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 1092
+        spacing: 2
+        opacity: table.showPrint ? 1 : 0
+
+        Picture { anchors.horizontalCenter: parent.horizontalCenter; width: 300; height: 64; visible: table.mark !== ""; name: table.mark; opacity: 0.5 }
+        Label {
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: table.mark === ""
+            text: Tr.term(table.isFinal ? "Felt/FinalTable" : "Felt/Logo")
+            color: table.gilded ? Theme.faded(Theme.gold, 0.55) : Theme.faded(Theme.text, 0.16)
+            size: 48
+            bold: true
+            font.letterSpacing: 12
+        }
+        Label {
+            objectName: "blinds"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: (table.blinds ? Tr.term("Felt/Blinds") + " " + table.blinds : "")
+                  + (table.ante ? "  ·  " + Tr.term("Felt/Ante") + " " + table.ante : "")
+            color: Theme.faded(Theme.text, 0.6)
+            size: 26
+        }
+        CountdownTimer {
+            id: blindUp
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 1
+            height: 30
+            visible: false
+
+            Label {
+                objectName: "blindUpTimer"
+                anchors.centerIn: parent
+                text: blindUp.time ? Tr.term("Felt/NextLevel") + " " + blindUp.time : ""
+                color: Theme.faded(Theme.text, 0.6)
+                size: 24
+            }
+        }
+    }
+}

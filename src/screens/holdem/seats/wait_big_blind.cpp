@@ -1,0 +1,22 @@
+#include "screens/holdem/seats/wait_big_blind.h"
+
+#include "foundation/debug.h"
+#include "protocol/messages/game.h"
+#include "tables/holdem/holdem_data_manager.h"
+#include "tables/table_focus.h"
+
+namespace Corvane::Holdem {
+
+void WaitBigBlind::OnEnable() {
+    const HoldemDataManager& model = HoldemDataManager::Instance();
+    offered = !model.IsSitGOTournamentChannel() && model.PlayerInfos.size() >= 3;
+    if (!model.IsSitGOTournamentChannel()) SetWaiting(offered && model.IsWaitingBB());
+}
+
+void WaitBigBlind::SetWaiting(bool on) {
+    Debug::Log(on ? "WaitingBB OnToggleOn" : "WaitingBB OnToggleOff");
+    waiting = on;
+    GAME::HOLDEM::WaitBigBlind::Instance().Send(TableFocus::Current().TID(), on);
+}
+
+}  // namespace Corvane::Holdem
