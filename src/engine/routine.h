@@ -23,8 +23,12 @@ public:
     struct promise_type {
         promise_type() = default;
         /// A member routine ends with its object, even when another object's routine is awaiting it.
-        template <std::derived_from<Trackable> Self, class... Args>
-        explicit promise_type(Self& object, Args&...) : self(object.GetLifetime()) {}
+        template <class First, class... Rest>
+        explicit promise_type(First&& first, Rest&&...) {
+            // GCC 12 passes `*this` as a reference to a reference, hence the second removal.
+            using Object = std::remove_cvref_t<std::remove_reference_t<First>>;
+            if constexpr (std::is_base_of_v<Trackable, Object>) self = first.GetLifetime();
+        }
 
         struct ReturnToCaller : std::suspend_always {
             std::coroutine_handle<> await_suspend(Handle finished) noexcept;
