@@ -19,6 +19,19 @@ constexpr RankSet kAllRanks = (1u << kRankCount) - 1;
 /// kChoose[n][k], for the at most four cards of a rank.
 constexpr int kChoose[5][5] = {{1}, {1, 1}, {1, 2, 1}, {1, 3, 3, 1}, {1, 4, 6, 4, 1}};
 
+/// Numbers the sets of up to five ranks without gaps, which keeps the tables of flushes small.
+struct DrawIndex {
+    constexpr DrawIndex() {
+        for (RankSet ranks = 0; ranks <= kAllRanks; ++ranks) {
+            if (std::popcount(ranks) <= kBoardSize) of[ranks] = count++;
+        }
+    }
+
+    uint16_t of[kAllRanks + 1]{};
+    uint16_t count = 0;
+};
+constexpr DrawIndex kDraws;
+
 /// The best hand so far, and a bit for each player who holds it.
 struct Verdict {
     void Consider(Strength candidate, size_t player) {
@@ -28,6 +41,12 @@ struct Verdict {
 
     Strength strength = 0;
     uint32_t holders = 0;
+};
+
+/// The best flush at the table for some cards of one suit, and the number of boards that it decides.
+struct Flush {
+    Verdict verdict;
+    int boards = 0;
 };
 
 /// The ranks of the cards that are still to come.
@@ -57,13 +76,17 @@ public:
         for (int suit = 0; suit < kSuitCount; ++suit) {
             deck_.suits[suit] = kAllRanks & ~dealt.suits[suit];
             for (int rank = 0; rank < kRankCount; ++rank) cardsLeft_[rank] += deck_.suits[suit] >> rank & 1;
-            flushes_[suit].resize(kAllRanks + 1);
             JudgeFlushes(suit, 0, deck_.suits[suit], missing_);
         }
     }
 
     HandOdds Count() {
         Draw({}, board_.Counts(), 0, missing_);
+        for (const auto& suit : flushes_) {
+            for (const Flush& flush : suit) {
+                if (flush.boards > 0) Credit(flush.verdict.holders, flush.boards);
+            }
+        }
         for (size_t i = 0; i < pockets_.size(); ++i)
             odds_.losses.push_back(odds_.total - odds_.wins[i] - odds_.ties[i]);
         return odds_;
@@ -75,7 +98,7 @@ private:
         const RankSet onBoard = board_.suits[suit] | drawn;
         if (std::popcount(onBoard) >= 3) {
             for (size_t i = 0; i < pockets_.size(); ++i) {
-                flushes_[suit][drawn].Consider(FlushStrength(onBoard | pockets_[i].suits[suit]), i);
+                flushes_[suit][kDraws.of[drawn]].verdict.Consider(FlushStrength(onBoard | pockets_[i].suits[suit]), i);
             }
         }
         while (room > 0 && candidates) {
@@ -111,33 +134,50 @@ private:
         }
 
         int64_t plainBoards = pattern.boards;
-        for (int suit = 0; suit < kSuitCount; ++suit) {
-            // Every subset of the ranks that can come in this suit, down to the empty one.
-            const RankSet possible = pattern.ranks & deck_.suits[suit];
-            if (flushes_[suit][possible].strength <= plain.strength) continue;
-            RankSet suited = possible;
-            do {
-                if (const Verdict& flush = flushes_[suit][suited]; flush.strength > plain.strength) {
-                    const int64_t boards = BoardsWith(pattern, possible, suited);
-                    Credit(flush.holders, boards);
-                    plainBoards -= boards;
-                }
-                suited = (suited - 1) & possible;
-            } while (suited != possible);
-        }
+        for (int suit = 0; suit < kSuitCount; ++suit) plainBoards -= MoveToFlushes(pattern, suit, plain.strength);
         Credit(plain.holders, plainBoards);
         odds_.total += pattern.boards;
     }
 
-    /// The pattern's boards on which, of the ranks that are `possible` in a suit, exactly `suited` come in it.
-    int64_t BoardsWith(const Pattern& pattern, RankSet possible, RankSet suited) const {
-        int64_t boards = 1;
-        for (int i = 0; i < pattern.groupCount; ++i) {
-            const auto [rank, count] = pattern.groups[i];
-            const int otherSuits = cardsLeft_[rank] - static_cast<int>(possible >> rank & 1);
-            boards *= kChoose[otherSuits][count - static_cast<int>(suited >> rank & 1)];
+    /// Books the pattern's boards on which a flush in this suit beats `toBeat`, and returns their number.
+    int MoveToFlushes(const Pattern& pattern, int suit, Strength toBeat) {
+        Flush* const flushes = flushes_[suit].data();
+        const RankSet possible = pattern.ranks & deck_.suits[suit];
+        if (flushes[kDraws.of[possible]].verdict.strength <= toBeat) return 0;
+
+        // Each rank that can come in the suit splits the boards in two: those where it does, and those where not.
+        struct Split {
+            RankSet suited;
+            int boards;
+        };
+        Split splits[1 << kBoardSize];
+        splits[0] = {0, 1};
+        int size = 1;
+        int common = 1;
+        for (int group = 0; group < pattern.groupCount; ++group) {
+            const auto [rank, count] = pattern.groups[group];
+            if (!(possible >> rank & 1)) {
+                common *= kChoose[cardsLeft_[rank]][count];
+                continue;
+            }
+            const int with = kChoose[cardsLeft_[rank] - 1][count - 1];
+            const int without = kChoose[cardsLeft_[rank] - 1][count];
+            for (int i = 0; i < size; ++i) {
+                splits[size + i] = {splits[i].suited | 1u << rank, splits[i].boards * with};
+                splits[i].boards *= without;
+            }
+            size *= 2;
         }
-        return boards;
+
+        // The hottest loop, and its outcome is unpredictable: a product is faster than a branch.
+        int moved = 0;
+        for (int i = 0; i < size; ++i) {
+            Flush& flush = flushes[kDraws.of[splits[i].suited]];
+            const int boards = (flush.verdict.strength > toBeat) * splits[i].boards * common;
+            flush.boards += boards;
+            moved += boards;
+        }
+        return moved;
     }
 
     void Credit(uint32_t holders, int64_t boards) {
@@ -152,8 +192,8 @@ private:
     const int missing_;
     CardSet deck_;
     std::array<int, kRankCount> cardsLeft_{};
-    /// By suit, and by the ranks that are drawn in it: the best flush at the table.
-    std::array<std::vector<Verdict>, kSuitCount> flushes_;
+    /// By suit, and by the ranks that are drawn in it.
+    std::array<std::array<Flush, kDraws.count>, kSuitCount> flushes_;
     HandOdds odds_;
 };
 
