@@ -3,6 +3,7 @@
 #include "data/fields.h"
 #include "flow/game/game_manager.h"
 #include "flow/replies.h"
+#include "flow/session/membership_manager.h"
 #include "protocol/messages/record.h"
 
 namespace Corvane {
@@ -34,6 +35,7 @@ bool HandRecordManager::HasData(const Json& reply) {
 }
 
 void HandRecordManager::Awake() {
+    MembershipManager::Instance().Callback().AddCallback("OnAuth", this, &HandRecordManager::OnAuth);
     const Replies replies(this);
     replies.On<RECORD::HandUserSummary>("OnHandUserSummary", &HandRecordManager::OnHandUserSummary);
     replies.On<RECORD::HandUserList>("OnHandUserList", &HandRecordManager::OnHandUserList);

@@ -17,7 +17,6 @@ public:
     /// False only for the refusal that means "no records".
     static bool HasData(const Json& reply);
 
-    void OnAuth();
     /// For a logout; raises nothing.
     void Clear() { favorites_.Clear(); }
 
@@ -42,6 +41,7 @@ public:
 private:
     void Awake() override;
 
+    void OnAuth();
     void OnHandUserSummary(const Json& reply);
     void OnHandUserList(const Json& reply);
     void OnHandInfoPage(const Json& reply);

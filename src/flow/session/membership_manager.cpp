@@ -10,6 +10,7 @@
 #include "data/settings/bet_setting_info.h"
 #include "data/settings/game_setting_info.h"
 #include "data/texts/time_text.h"
+#include "flow/records/hand_record_manager.h"
 #include "flow/session/farewells.h"
 #include "flow/session/sequence.h"
 #include "foundation/popups.h"
@@ -123,6 +124,7 @@ void MembershipManager::Logout() {
     CancelInvoke();
     retryCount_ = 0;
     DataPool::ClearPlayerPools();
+    HandRecordManager::Instance().Clear();
     DataPool::MembershipInfo::Instance().SetLogout(true);
     NetworkManager::Instance().Disconnect();
     CommonUtil::LoadTitleScene();

@@ -8,6 +8,7 @@
 #include "data/player/membership_info.h"
 #include "data/player/my_info.h"
 #include "engine/application.h"
+#include "flow/records/hand_record_manager.h"
 #include "flow/session/membership_manager.h"
 #include "flow/session/sequence.h"
 #include "foundation/convert.h"
@@ -39,6 +40,7 @@ constexpr int kFirstStepTerm = 29;
 /// They must be listening before the first reply comes.
 void CreateManagers() {
     ImgDownloadManager::Instance().Init();
+    HandRecordManager::Instance().Init();
 }
 
 /// Asks the network interfaces, since looking up the host's own name can hang for seconds.
