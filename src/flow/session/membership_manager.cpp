@@ -10,9 +10,11 @@
 #include "data/settings/bet_setting_info.h"
 #include "data/settings/game_setting_info.h"
 #include "data/texts/time_text.h"
+#include "flow/game/game_manager.h"
 #include "flow/records/hand_record_manager.h"
 #include "flow/session/farewells.h"
 #include "flow/session/sequence.h"
+#include "flow/social/friend_manager.h"
 #include "foundation/popups.h"
 #include "foundation/scenes.h"
 #include "foundation/terms.h"
@@ -93,6 +95,7 @@ bool HandOverTables(const Json& restoreInfo) {
     const MyInfo& me = MyInfo::Instance();
     const bool hasTables = restoreInfo.is_object() && !restoreInfo.empty() && !me.IsBlcok();
     if (!hasTables && !me.IsInGame()) return false;
+    GameManager::Instance().SetReconnectTableList(hasTables ? restoreInfo.at("myTableInfoArray") : Json());
     return true;
 }
 
@@ -123,6 +126,8 @@ void MembershipManager::Logout() {
     Debug::Log("Logout");
     CancelInvoke();
     retryCount_ = 0;
+    GameManager::Instance().Clear();
+    FriendManager::Instance().Clear();
     DataPool::ClearPlayerPools();
     HandRecordManager::Instance().Clear();
     DataPool::MembershipInfo::Instance().SetLogout(true);

@@ -11,6 +11,7 @@
 #include "flow/ads_manager.h"
 #include "flow/session/farewells.h"
 #include "flow/session/membership_manager.h"
+#include "flow/social/friend_manager.h"
 #include "foundation/popups.h"
 #include "platform/preferences.h"
 #include "protocol/messages/common.h"
@@ -140,6 +141,8 @@ void Sequence::OnLiveWithAlarm(const Json& reply) {
     if (reply.contains("err")) return;
     const Json& data = reply.at("data");
     const Fields alarm(data.at("alarm"));
+    FriendManager& friends = FriendManager::Instance();
+    if (friends.FriendAskListCount() < alarm.Get<int32_t>("askCnt")) friends.RecvFriendAskList();
     if (DataPool::GiftInfo::Instance().GiftCount() < alarm.Get<int32_t>("giftCnt")) GIFT::GiftList::Instance().Send();
     if (const auto& mail = DataPool::MessageInfo::Instance(); mail.SystemMsgCount() < alarm.Get<int32_t>("msgCnt")) {
         USER::MsgGetList::Instance().Send(mail.SystemMsgLastID());

@@ -8,6 +8,9 @@
 #include "data/player/membership_info.h"
 #include "data/player/my_info.h"
 #include "engine/application.h"
+#include "flow/game/sequence_game.h"
+#include "flow/lobby/get_tournament_state_list.h"
+#include "flow/lobby/sequence_lobby.h"
 #include "flow/records/hand_record_manager.h"
 #include "flow/session/membership_manager.h"
 #include "flow/session/sequence.h"
@@ -39,6 +42,9 @@ constexpr int kFirstStepTerm = 29;
 
 /// They must be listening before the first reply comes.
 void CreateManagers() {
+    SequenceLobby::Instance().Init();
+    SequenceGame::Instance().Init();
+    GetTournamentStateList::Instance().Init();
     ImgDownloadManager::Instance().Init();
     HandRecordManager::Instance().Init();
 }

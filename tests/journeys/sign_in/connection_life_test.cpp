@@ -112,6 +112,24 @@ TEST_F(ConnectionLife, AnAdvertOrAPermissionDialogLeavesTheConnectionAlone) {
     }
 }
 
+TEST_F(ConnectionLife, TheKeepAliveFetchesOnlyWhatIsNew) {
+    Launch();
+    Step(59);
+    EXPECT_THAT(Requests(CTOS::C_LIVE_WITH_ALARM), ElementsAre());
+    Step(2);
+    EXPECT_TRUE(LastRequest(CTOS::C_LIVE_WITH_ALARM).at("tidList").is_null());
+
+    for (const int count : {0, 99}) {
+        ClearRequests();
+        AnswerNext(CTOS::C_LIVE_WITH_ALARM, {{"alarm", {{"askCnt", count}, {"giftCnt", count}, {"msgCnt", count}}},
+                                             {"lobbyTime", "2026-01-07T12:02:00.000Z"}});
+        Step(60);
+        for (const CTOS request : {CTOS::C_RECV_FRIEND_ASK_LIST, CTOS::C_GIFT_LIST, CTOS::C_MSG_GET_LIST}) {
+            EXPECT_EQ(Requests(request).size(), count > 0 ? 1 : 0) << EnumName(request).toStdString();
+        }
+    }
+}
+
 TEST_F(ConnectionLife, PushesChangeWhatThePlayerOwns) {
     Launch();
     const auto& items = DataPool::MyItemInfo::Instance();

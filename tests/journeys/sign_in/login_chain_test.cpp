@@ -70,5 +70,33 @@ TEST_F(LoginChain, ADeletedAccountIsLoggedOut) {
     EXPECT_FALSE(StoredSecrets().secrets.contains(kTokenKey));
 }
 
+TEST_F(LoginChain, AfterALogoutTheNextAccountSeesNothingOfTheFirst) {
+    const auto& items = DataPool::MyItemInfo::Instance();
+    const auto belongings = [&] {
+        return std::array{DataPool::GiftInfo::Instance().GiftCount(),
+                          DataPool::MessageInfo::Instance().SystemMsgCount(), items.UnusedTicketCount(),
+                          static_cast<int32_t>(items.ItemList.size()), FriendManager::Instance().FriendAskListCount()};
+    };
+    Launch("Ada");
+    Step(61);
+    EXPECT_THAT(belongings(), testing::Each(testing::Gt(0)));
+
+    MembershipManager::Instance().Logout();
+    Step(0.5);
+    EXPECT_EQ(Scene(), "Title");
+    EXPECT_FALSE(Find("PopupOneButton"));
+    EXPECT_FALSE(StoredSecrets().secrets.contains(kTokenKey));
+    EXPECT_THAT(belongings(), testing::Each(0));
+
+    Control({{"cmd", "account"},
+             {"name", "Bob"},
+             {"gold", 7},
+             {"empty", {"tickets", "items", "gifts", "messages", "friends", "asks"}}});
+    Launch("Bob");
+    EXPECT_EQ(MyInfo::Instance().Nick(), "Bob");
+    EXPECT_EQ(MyInfo::Instance().Gold(), 7);
+    EXPECT_THAT(belongings(), testing::Each(0));
+}
+
 }  // namespace
 }  // namespace Corvane
