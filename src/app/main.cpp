@@ -1,11 +1,14 @@
 #include <QGuiApplication>
 #include <QIcon>
+#include <QQuickWindow>
 #include <QScreen>
 #include <QSurfaceFormat>
 
 #include "app/options.h"
 #include "engine/application.h"
+#include "engine/scene_manager.h"
 #include "engine/stage.h"
+#include "foundation/debug.h"
 #include "foundation/scenes.h"
 #include "foundation/skin_manager.h"
 #include "platform/pictures.h"
@@ -46,6 +49,16 @@ void OpenWindow() {
     Component::Create<PhysicalDragThreshold>(Stage::Instance().OverlayLayer());
 }
 
+/// Logs the moment at which each scene is first on screen, which is what a slow start is measured by.
+void LogScenesAsShown() {
+    const QQuickWindow* window = Stage::Instance().Window();
+    const auto once = Qt::SingleShotConnection;
+    SceneManager::Instance().OnSceneLoaded.Add(&Stage::Instance(), [window, once](const QString& name) {
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, window, [name] { Debug::Log("Showing " + name); }, once);
+    });
+}
+
 int Run(int argc, char** argv) {
     const Options options = Options::Parse(argc, argv);
     Application::Instance().persistentDataPath = options.dataFolder;
@@ -54,6 +67,7 @@ int Run(int argc, char** argv) {
 
     const auto application = ConnectToDisplay(argc, argv);
     OpenWindow();
+    LogScenesAsShown();
     CommonUtil::LoadTitleScene();
     const int status = application->exec();
     Application::Shutdown();

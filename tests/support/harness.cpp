@@ -91,6 +91,9 @@ Harness::Harness()
         log_.push_back({level, text});
     });
     qInstallMessageHandler(LogQtMessage);
+    // What the web engine says of itself whenever it starts without a graphics card.
+    AllowError("is neither a QObject, nor default- and copy-constructible");
+    AllowError("No suitable graphics backend found");
     Clock::StopAt(kStartTime);
     Random::Seed(1);
     animations_->install();

@@ -5,6 +5,7 @@
 #include "flow/social/friend_manager.h"
 #include "journeys/sign_in/sign_in_test.h"
 #include "protocol/messages/account.h"
+#include "protocol/messages/user.h"
 #include "protocol/network_manager.h"
 
 namespace Corvane {
@@ -61,6 +62,17 @@ TEST_F(LoginChain, AnEndedSessionIsRenewedElevenTimesAtMost) {
     EXPECT_EQ(Requests(CTOS::C_LOGIN).size(), 11);
 }
 
+TEST_F(LoginChain, ABlockedAccountSeesItsLastDayAndIsLoggedOut) {
+    Control({{"cmd", "account"}, {"name", "Ada"}, {"blockedUntil", "2026-01-21T12:00:00.000Z"}});
+    StoreToken();
+    ShowTitle();
+    WaitFor("PopupLimitNotice/targetDate");
+    EXPECT_EQ(TextOf("PopupLimitNotice/targetDate"), "2026y 01mo 20d");
+    Tap("PopupLimitNotice/confirm");
+    StepUntil([&] { return !StoredSecrets().secrets.contains(kTokenKey); });
+    EXPECT_THAT(Chain(), ElementsAre("C_LOGIN"));
+}
+
 TEST_F(LoginChain, ADeletedAccountIsLoggedOut) {
     Launch();
     ACCOUNT::DeleteAccount::Instance().Send();
@@ -78,6 +90,8 @@ TEST_F(LoginChain, AfterALogoutTheNextAccountSeesNothingOfTheFirst) {
                           static_cast<int32_t>(items.ItemList.size()), FriendManager::Instance().FriendAskListCount()};
     };
     Launch("Ada");
+    ReplyTo<USER::ItemList>();
+    ReplyTo<USER::TicketItemList>();
     Step(61);
     EXPECT_THAT(belongings(), testing::Each(testing::Gt(0)));
 
