@@ -89,6 +89,8 @@ bool Stage::eventFilter(QObject*, QEvent* event) {
 
 QQmlComponent* Stage::Load(const QString& file) {
     if (QQmlComponent* source = loaded_.value(file)) return source;
+    // A test may put a component of that name in the file's place.
+    if (auto* standIn = qml_->findChild<QQmlComponent*>(file, Qt::FindDirectChildrenOnly)) return standIn;
     QDirIterator search(":/qml", {file + ".qml"}, QDir::Files | QDir::CaseSensitive, QDirIterator::Subdirectories);
     if (!search.hasNext()) throw std::invalid_argument("There is no " + file.toStdString() + ".qml");
     return loaded_[file] = new QQmlComponent(qml_.get(), QUrl("qrc" + search.next()), qml_.get());
