@@ -1,6 +1,8 @@
 #include "flow/lobby/sequence_lobby.h"
 
 #include "flow/lobby/get_tournament_state_list.h"
+#include "flow/session/membership_manager.h"
+#include "flow/session/sequence.h"
 #include "protocol/messages/common.h"
 #include "protocol/messages/gift.h"
 #include "protocol/messages/lobby.h"
@@ -28,6 +30,9 @@ void SequenceLobby::Awake() {
     ListenForTournaments();
     ListenForAccount();
     ListenForCoupons();
+    MembershipManager::Instance().Callback().AddCallback("OnAuth", this, &SequenceLobby::OnAuth);
+    Sequence::Instance().Callback().AddCallback("OnDisconnectedFromServer", this,
+                                                &SequenceLobby::OnDisconnectedFromServer);
 }
 
 void SequenceLobby::GetChannelList(SubType subType) {

@@ -34,10 +34,6 @@ public:
     /// For a new re-entry, whose tables an old watchdog must not leave.
     void CancelJoinWatchdogs();
 
-    // The session's two events.
-    void OnAuth();
-    void OnDisconnectedFromServer();
-
     /// Set by the developer's table-entry panel: a channel join does not go on to wait for a table.
     bool IsDirectJoinTable = false;
 
@@ -48,6 +44,8 @@ private:
     };
 
     void Awake() override;
+    void OnAuth();
+    void OnDisconnectedFromServer();
 
     // In sequence_lobby_tables.cpp.
     void ListenForTables();

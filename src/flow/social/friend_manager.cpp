@@ -5,6 +5,7 @@
 #include "data/inbox/message_info.h"
 #include "data/player/my_info.h"
 #include "flow/replies.h"
+#include "flow/session/membership_manager.h"
 #include "protocol/messages/friend.h"
 
 namespace Corvane {
@@ -59,6 +60,8 @@ DataPool::FriendAskMsg ToMessage(const FriendInfo& request) {
 }  // namespace
 
 void FriendManager::Awake() {
+    MembershipManager::Instance().Callback().AddCallback("OnAuth", this, &FriendManager::OnAuth);
+
     const Replies replies(this);
     replies.On<FRIEND::SearchUser>("OnSearchUser", &FriendManager::OnSearchUser);
     replies.On<FRIEND::FriendList>("OnFriendList", &FriendManager::OnFriendList);
