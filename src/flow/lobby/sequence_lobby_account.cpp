@@ -1,4 +1,5 @@
 #include "data/catalog/in_app_product_info.h"
+#include "data/catalog/product_manager.h"
 #include "data/inbox/gift_info.h"
 #include "data/inbox/message_info.h"
 #include "data/lobby/announce_info.h"
@@ -120,6 +121,12 @@ void OnMsgGetText(const Json& data) {
     }
 }
 
+/// A quick sign-in can overtake the data tables, and the box drops a gift whose product it does not know.
+Routine StoreGifts(Json data) {
+    co_await Until([] { return ProductManager::Instance().ReadComplete(); });
+    GiftInfo::Instance().SetGiftList(data);
+}
+
 void ShowGift(const Json& gift) {
     const auto& catalog = InAppProductInfo::Instance();
     const auto uid = FieldOf<uint32_t>(gift, "product_uid");
@@ -190,7 +197,7 @@ void SequenceLobby::ListenForAccount() {
     replies.OnAwaitedData<USER::GetUserWeekRakebackHistList>("OnGetUserWeekRakebackHistList",
                                                              StoreIn(&RewardHistoryInfo::Set));
 
-    replies.OnData<GIFT::GiftList>("OnGiftList", StoreIn(&GiftInfo::SetGiftList));
+    replies.OnData<GIFT::GiftList>("OnGiftList", [this](const Json& data) { StartRoutine(StoreGifts(data)); });
     replies.On<GIFT::GainGift>("OnGainGift", OnGainGift);
     replies.On<GIFT::DelGift>("OnDelGift", [](const Json&) { CommonUtil::HideLoading(); });
 
