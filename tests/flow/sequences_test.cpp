@@ -22,7 +22,8 @@ Json Listed(const char* tid, SubType subType, const char* cid) {
 }
 
 TEST_F(FlowTest, RefusalsAreExplained) {
-    Registry().SetHoldemChannelInfo(SubType::friend_, {Room(10503, SubType::friend_, {{"buyin", 40 * kDollar}})});
+    Registry().SetHoldemChannelInfo(SubType::friend_,
+                                    Json::array({Room(10503, SubType::friend_, {{"buyin", 40 * kDollar}})}));
     const QString tooPoor = Term(135) + "\n\n";
     const std::tuple<STOC, CODE, QString> cases[]{
         {STOC::S_JOIN_TABLE, CODE::FAIL, Term(124)},
@@ -235,7 +236,7 @@ TEST_F(Coupons, TheCodeGoesToTheValidatedAddressAndAFailedMailIsNotConfirmed) {
     EXPECT_EQ(Dismiss("PopupCouponConfirm"), "4,000|ada@partner.test");
     const Json mail = Control({{"cmd", "mail"}}).at("mails").at(0);
     EXPECT_EQ(mail["to"][0], "ada@partner.test");
-    EXPECT_THAT(mail["text"].get<std::string>(), testing::HasSubstr("＜クーポンコード＞\nCODE-1\n"));
+    EXPECT_THAT(mail["text"].get<std::string>(), testing::HasSubstr("＜クーポンコード＞\r\nCODE-1\r\n"));
 
     AllowError("SendEmail");
     Control({{"cmd", "refuseMail"}});

@@ -166,6 +166,7 @@ TEST_F(Tables, ReentryBringsBackEveryKindOfTableAndTheFocus) {
 }
 
 TEST_F(Tables, ReentryFromTheTitleOpensTheFirstTableEvenIfTheTournamentListIsRefused) {
+    Control({{"cmd", "account"}, {"name", "Ada"}});
     const QString tid = LayTable(true);
     RefuseNext(CTOS::C_TOURNAMENT_LIST, CODE::FAIL);
     SignIn();
