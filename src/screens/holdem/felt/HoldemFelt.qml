@@ -15,7 +15,8 @@ Felt {
         templateList: [
             { type: "ChipStackGroup", view: "ChipStackGroupView", count: 14 },
             { type: "Card", view: "HoldemCardView", count: 41 },
-            { type: "Seat", view: "HoldemSeatView", count: 9 }
+            { type: "Seat", view: "HoldemSeatView", count: 9 },
+            { type: "ChatAction", view: "ChatActionView", count: 6 }
         ]
     }
     HoldemChipManager {}
