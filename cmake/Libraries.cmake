@@ -10,6 +10,10 @@ target_precompile_headers(corvane_pch PRIVATE
     <algorithm> <array> <chrono> <coroutine> <deque> <functional> <map> <memory> <mutex> <optional> <random> <ranges>
     <set> <span> <string> <unordered_map> <variant> <vector> <fmt/format.h> <platform/json.h>
     <QAbstractListModel> <QColor> <QDateTime> <QEasingCurve> <QImage> <QPointer> <QQmlEngine> <QQuickItem> <QUrl>)
+# The compiled header holds this checkout's paths. So it is never cached, and ccache is given a stand-in to hash in its
+# place; ccache still hashes every header that went into it.
+set_target_properties(corvane_pch PROPERTIES CXX_COMPILER_LAUNCHER "")
+file(CONFIGURE OUTPUT CMakeFiles/corvane_pch.dir/cmake_pch.hxx.pch.sum CONTENT "${CMAKE_CXX_COMPILER_VERSION}\n")
 
 # corvane_library(<name> [QML <uri>] [USES <library>...])
 # Makes the library corvane_<name> of every source below the current folder, if it has any. With QML it is also a
@@ -22,7 +26,8 @@ function(corvane_library name)
     add_library(${target} STATIC ${sources} ${PROJECT_BINARY_DIR}/pch.cpp)
     target_link_libraries(${target} PUBLIC corvane_base ${arg_USES})
     target_precompile_headers(${target} REUSE_FROM corvane_pch)
-    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOMOC_EXECUTABLE ${PROJECT_BINARY_DIR}/guarded_moc)
+    set_target_properties(${target} PROPERTIES
+        AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF AUTOMOC_EXECUTABLE ${PROJECT_BINARY_DIR}/guarded_moc)
     # Without this, moc does not run again when the glob finds a new header.
     if(NOT sources STREQUAL "${${target}_MOC_SOURCES}")
         file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)

@@ -52,10 +52,10 @@ void OpenWindow() {
 /// Logs the moment at which each scene is first on screen, which is what a slow start is measured by.
 void LogScenesAsShown() {
     const QQuickWindow* window = Stage::Instance().Window();
-    const auto once = Qt::SingleShotConnection;
-    SceneManager::Instance().OnSceneLoaded.Add(&Stage::Instance(), [window, once](const QString& name) {
+    SceneManager::Instance().OnSceneLoaded.Add(&Stage::Instance(), [window](const QString& name) {
         QObject::connect(
-            window, &QQuickWindow::frameSwapped, window, [name] { Debug::Log("Showing " + name); }, once);
+            window, &QQuickWindow::frameSwapped, window, [name] { Debug::Log("Showing " + name); },
+            Qt::SingleShotConnection);
     });
 }
 
