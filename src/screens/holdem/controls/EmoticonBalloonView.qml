@@ -6,7 +6,7 @@ import Corvane.Holdem
 EmoticonBalloon {
     id: balloon
 
-    implicitWidth: 3 * 96 + 16
+    implicitWidth: 3 * 84 + 12
     implicitHeight: 104
 
     Panel {
@@ -22,9 +22,9 @@ EmoticonBalloon {
             EmoteButton {
                 required property int index
 
-                x: 8 + index * width
+                x: 6 + index * width
                 y: 4
-                width: 96
+                width: 84
                 height: 96
                 chatId: balloon.emoji[index] ?? 0
                 onSent: balloon.SendChat()

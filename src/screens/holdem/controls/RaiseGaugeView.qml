@@ -46,6 +46,8 @@ RaiseGauge {
         }
         RowLayout {
             spacing: 16
+            // The first preset is the largest, and belongs under the slider's far end.
+            layoutDirection: Qt.RightToLeft
 
             Repeater {
                 model: 4

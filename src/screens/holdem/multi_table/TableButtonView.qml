@@ -44,6 +44,7 @@ TableButton {
             anchors.centerIn: parent
             visible: !button.showsCards && button.winAmount === ""
             markup: button.stateText
+            wrapMode: Text.NoWrap
             color: button.isCurrent ? Theme.text : Theme.muted
             size: 30
             bold: true

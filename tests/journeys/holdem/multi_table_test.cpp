@@ -1,0 +1,158 @@
+#include "journeys/holdem/scene_test.h"
+#include "protocol/messages/lobby.h"
+
+namespace Corvane {
+namespace {
+
+class MultiTable : public HoldemSceneTest {
+protected:
+    /// Ada sits at that many tables of rising stakes, with the first on screen.
+    void SitAtTables(int count) {
+        for (int i = 0; i < count; ++i) tids_.append(LayTable(Three({}, {}, kRingChannel + i)));
+        Launch();
+        StepUntil([&] { return Bar().size() == std::min(count + 1, 4); });
+        Show(tids_[0]);
+    }
+
+    /// The table of each button; empty for the slot that adds one.
+    QStringList Bar() {
+        QStringList tids;
+        while (const QQuickItem* button = Find(Format("table{0}", tids.size())))
+            tids << button->property("tid").toString();
+        return tids;
+    }
+
+    void Show(const QString& tid) {
+        Tap(Format("table{0}", Bar().indexOf(tid)));
+        ASSERT_EQ(Model().TID, tid);
+    }
+
+    static Json Kings() {
+        return {
+            {"button", 1}, {"hands", {{"Ada", Json::array({"KC", "KH"})}}}, {"board", {"2D", "5S", "8H", "JC", "QD"}}};
+    }
+
+    QStringList Pictures(const QString& name) {
+        QStringList pictures;
+        for (const QQuickItem* card : FindAll(name)) pictures << card->property("mainCard").toString().right(2);
+        pictures.sort();
+        return pictures;
+    }
+
+    QStringList tids_;
+};
+
+TEST_F(MultiTable, TheWaitingTableTakesTheFocusAndASwitchInMidAnimationShowsTheRightCards) {
+    SitAtTables(2);
+    Deal(tids_[0], Aces());
+    Deal(tids_[1], Kings());
+    WaitForTurn();
+    WaitFor("table1/timeGauge");
+    EXPECT_EQ(Model().TID, tids_[0]) << "nothing interrupts the player's turn";
+    Picture("two_tables");
+
+    Act("call");
+    WaitForTable(tids_[1]);
+    Act("call");
+
+    // Back to the first table, and away again while its flop is in the air.
+    Show(tids_[0]);
+    StepUntil([&] { return !FindAll("board/card").isEmpty(); });
+    Show(tids_[1]);
+    Step(0.2);
+    Show(tids_[0]);
+    Step(0.5);
+    EXPECT_THAT(Pictures("board/card"), ElementsAre("7H", "AD", "TS"));
+    EXPECT_THAT(Pictures("myPlace/card"), ElementsAre("AH", "AS"));
+    EXPECT_TRUE(TextOf("onlyPot").endsWith("$3")) << TextOf("onlyPot").toStdString();
+
+    const auto finished = [&](const QString& tid) { return TableState(tid)["finishedHands"] == 1; };
+    while (!finished(tids_[0]) || !finished(tids_[1])) {
+        StepUntil([&] { return Find("betting") || (finished(tids_[0]) && finished(tids_[1])); });
+        if (Find("betting")) Act("call");
+    }
+    Step(10);
+    EXPECT_EQ(CountOf(CTOS::C_BET_CHECK), 6) << "no turn ran out";
+    for (const QString& tid : tids_) {
+        Show(tid);
+        Step(1);
+        ExpectMyStackIsTheDealers(tid);
+    }
+}
+
+TEST_F(MultiTable, WithoutAutomaticFocusAPreselectedActionIsSentFromTheBackground) {
+    SitAtTables(2);
+    SetSetting(GameSettingType::AutoFocus, "off");
+    Deal(tids_[0], Aces(3));
+    Tap("bookCall");
+    Show(tids_[1]);
+    WaitForRequest(CTOS::C_BET_CALL);
+    EXPECT_EQ(LastRequest(CTOS::C_BET_CALL)["tid"], Json(tids_[0]));
+    EXPECT_EQ(Model().TID, tids_[1]);
+}
+
+TEST_F(MultiTable, ASwipeGoesToTheNeighbourAndLeavingClosesTheGap) {
+    SitAtTables(4);
+    const QStringList bar = Bar();
+    Show(bar[0]);
+    const auto swipe = [&](double travel) {
+        Drag({540, 600}, {540 + travel, 600});
+        return bar.indexOf(Model().TID);
+    };
+    EXPECT_EQ(swipe(300), 0);
+    EXPECT_EQ(swipe(-120), 0);
+    EXPECT_EQ(swipe(-300), 1);
+
+    // A sit-out booked at a later table outlives the move of its button.
+    Show(bar[2]);
+    Deal(bar[2], Aces());
+    ChooseFromMenu("away");
+    Tap("PopupInGameMenu/last");
+    while (TableState(bar[2])["hand"]["winners"].is_null()) {
+        Act("call");
+        Settle();
+    }
+    Show(bar[1]);
+    ChooseFromMenu("leave");
+    StepUntil([&] { return Bar() == QStringList{bar[0], bar[2], bar[3], ""}; }, 2);
+    EXPECT_EQ(Model().TID, bar[0]);
+    EXPECT_EQ(CountOf(CTOS::C_RESOVE_EMPTY_GAME), 0);
+    WaitForRequest(CTOS::C_RESOVE_EMPTY_GAME);
+    EXPECT_EQ(SeatOf(bar[2])["away"], true);
+    Picture("three_tables");
+}
+
+TEST_F(MultiTable, AddingAWatchedTableAndComingBackRestoresTheChatButton) {
+    SitAtTables(1);
+    const QString watched = LayTable({{"cid", 10105}, {"players", 3}});
+    Tap("table1");
+    Picture("add_table");
+    Join(watched);
+    EXPECT_THAT(Bar(), ElementsAre(tids_[0], watched, ""));
+    EXPECT_FALSE(Find("PopupInGameMultiTable") || Find("chat"));
+    EXPECT_EQ(TextOf("table1"), "Watching");
+    Show(tids_[0]);
+    EXPECT_TRUE(Find("chat"));
+}
+
+TEST_F(MultiTable, ThePlayerCanActAgainAfterADropInMidHand) {
+    SitAtTables(2);
+    Deal(tids_[0], Aces());
+    Act("call");
+    WaitForTurn();
+    ClearRequests();
+    DropConnection();
+    WaitForRequest(CTOS::C_JOIN_TABLE, 2);
+    WaitForTable(tids_[0]);
+    Picture("reconnected");
+    EXPECT_THAT(Bar(), testing::UnorderedElementsAre(tids_[0], tids_[1], ""));
+    EXPECT_THAT(Pictures("myPlace/card"), ElementsAre("AH", "AS"));
+    EXPECT_THAT(Pictures("board/card"), ElementsAre("7H", "AD", "TS"));
+    CallDown();
+    EXPECT_EQ(CountOf(CTOS::C_BET_CHECK), 3);
+    Step(3);
+    ExpectMyStackIsTheDealers(tids_[0]);
+}
+
+}  // namespace
+}  // namespace Corvane
