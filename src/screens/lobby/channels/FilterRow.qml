@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick.Layouts
+import Corvane.Ui
+
+// One group of filters, named like "state0", "state1" after the group's own name.
+ColumnLayout {
+    id: group
+
+    property alias title: caption.text
+    property var terms: []
+    property var values: []
+    signal toggled(int index, bool on)
+
+    spacing: Theme.gap / 2
+
+    Caption { id: caption }
+    RowLayout {
+        spacing: Theme.gap / 2
+
+        Repeater {
+            model: group.terms
+
+            Pill {
+                required property int index
+                required property string modelData
+
+                objectName: group.objectName + index
+                Layout.fillWidth: true
+                text: Tr.term(modelData)
+                size: Theme.small
+                isOn: group.values[index]
+                onToggled: on => group.toggled(index, on)
+            }
+        }
+    }
+}
