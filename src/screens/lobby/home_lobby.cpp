@@ -63,7 +63,8 @@ void RequestLobbyData() {
 
 void GreetNewPlayer() {
     const QVariantMap insistent{{"hideOnOverlayClick", false}, {"hideOnBackButton", false}, {"blockBackButton", true}};
-    for (const char* name : {"PopupChangeNickname", "PopupRecommender"}) CommonUtil::ShowPopupWith(name, insistent, true);
+    for (const char* name : {"PopupChangeNickname", "PopupRecommender"})
+        CommonUtil::ShowPopupWith(name, insistent, true);
 }
 
 void OfferWaitingTournaments() {

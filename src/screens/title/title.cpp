@@ -2,6 +2,7 @@
 
 #include <QNetworkInterface>
 
+#include "data/avatar_manager.h"
 #include "data/catalog/product_manager.h"
 #include "data/client_info.h"
 #include "data/img_download_manager.h"
@@ -25,6 +26,7 @@
 #include "platform/settings.h"
 #include "platform/translations.h"
 #include "protocol/web_api.h"
+#include "screens/lobby/notices/broadcast_notice.h"
 #include "screens/title/log_viewer.h"
 #include "ui/web/web_view.h"
 
@@ -47,6 +49,8 @@ void CreateManagers() {
     GetTournamentStateList::Instance().Init();
     ImgDownloadManager::Instance().Init();
     HandRecordManager::Instance().Init();
+    AvatarManager::Instance().Init();
+    BroadcastNotice::Instance().Init();
 }
 
 /// Asks the network interfaces, since looking up the host's own name can hang for seconds.

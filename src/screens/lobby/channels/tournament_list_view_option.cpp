@@ -35,7 +35,8 @@ DataPool::ChannelInfo::SubType TournamentListViewOption::SubType() const {
 
 QString TournamentListViewOption::TabSetID() {
     const auto* tabs = TournamentTabListAdapter::Instance();
-    return tabs ? tabs->tabSetID() : "0";
+    // A choice that the player can neither see nor undo narrows nothing.
+    return tabs && tabs->IsActiveInHierarchy() ? tabs->tabSetID() : "0";
 }
 
 DataPool::ChannelInfo::TournamentViewSetting TournamentListViewOption::ViewSettingOption() const {

@@ -69,8 +69,9 @@ void TournamentTabListAdapter::Choose(const QString& id) {
 }
 
 void TournamentTabListAdapter::OnDownloadComplete(const ImgDownloadManager::ImageInfo& picture) {
-    Debug::LogFormat("TournamentTabListAdapter OnDownloadComplete info.Type: {0} info.PrimaryKey: {1} info.FileName: {2}",
-                     picture.Type, picture.PrimaryKey, picture.FileName);
+    Debug::LogFormat(
+        "TournamentTabListAdapter OnDownloadComplete info.Type: {0} info.PrimaryKey: {1} info.FileName: {2}",
+        picture.Type, picture.PrimaryKey, picture.FileName);
     if (picture.Type == ImgDownloadManager::Type::TournamentTab) tabs.Redraw();
 }
 

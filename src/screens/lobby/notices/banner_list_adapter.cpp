@@ -23,8 +23,8 @@ constexpr double kTurnDistance = 0.15;
 
 constexpr uint16_t kFirstPopupKey = 101;
 /// After a "-" comes the tab to open.
-constexpr std::array kPopupNames{"PopupProfile",      "PopupSafe",           "PopupMegaWheel", "PopupShop",
-                                 "PopupHandRecord",   "PopupMission",        "PopupRanking",   "PopupSetting-Game",
+constexpr std::array kPopupNames{"PopupProfile",         "PopupSafe",           "PopupMegaWheel", "PopupShop",
+                                 "PopupHandRecord",      "PopupMission",        "PopupRanking",   "PopupSetting-Game",
                                  "PopupSetting-Betting", "PopupSetting-Account"};
 
 void ShowMyProfile() {

@@ -138,7 +138,8 @@ void TournamentItem::SetInfoBtn() {
         case Register:
         case Cancel:
         case Invitational:
-            show(Btn_White, state == Cancel ? GetTranslationCommon(46) : ToLocal(tournament.StartTime).toString("MM-dd"),
+            show(Btn_White,
+                 state == Cancel ? GetTranslationCommon(46) : ToLocal(tournament.StartTime).toString("MM-dd"),
                  "Lobby/Start");
             if (restartTimer) timer()->SetTournamentStartTime(tournament.StartTime);
             break;
