@@ -175,6 +175,26 @@ TEST_F(LobbyJourney, TournamentRowsFollowTheServerAndTheClock) {
     StepUntil([&] { return TextOf(card + "/status") == "Join now"; }, 100);
 }
 
+TEST_F(LobbyJourney, InATablesPopupTheListIsToldItsSubTypeAndPollsByItself) {
+    Launch();
+    Stage& stage = Stage::Instance();
+    stage.Clear();
+    DataPool::MyInfo::Instance().SetLocation(CommonDefine::Location::Game);
+    auto* list =
+        stage.Create<ChannelListAdapter>("ChannelListAdapterView", stage.SceneLayer(),
+                                         {{"forPopup", true}, {"popupSubType", 2}, {"width", 1000}, {"height", 1500}});
+    Step(0.1);
+    EXPECT_TRUE(Find("channel10206"));
+
+    list->popupSubType = 8;
+    Tap("filters");
+    Tap("state3");
+    ClearRequests();
+    Step(6);
+    EXPECT_THAT(Titles(), UnorderedElementsAre("Turbo", "LiveFinal"));
+    EXPECT_EQ(Requests(CTOS::C_TOURNAMENT_STATE_LIST).size(), 2);
+}
+
 TEST_F(LobbyJourney, TheBackKeyLeadsHomeAndThenAsksToQuit) {
     Launch();
     Open("sitGo");

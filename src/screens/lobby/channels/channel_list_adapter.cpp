@@ -44,6 +44,12 @@ QVariantMap RowOf(const ChannelPtr& record) {
 
 }  // namespace
 
+void ChannelListAdapter::Awake() {
+    const auto follow = [this] { Guarded([this] { SetSubType(static_cast<SubType>(popupSubType())); }); };
+    connect(this, &ChannelListAdapter::popupSubTypeChanged, this, follow);
+    if (popupSubType != 0) follow();
+}
+
 void ChannelListAdapter::OnEnable() {
     getTournametList_ = false;
     ChannelInfo& registry = ChannelInfo::Instance();
@@ -61,7 +67,8 @@ void ChannelListAdapter::Start() {
     Debug::LogFormat("ChannelListAdapter Start IsInitialized: {0} subType: {1}", isInitialized_, subType_);
     isInitialized_ = true;
     if (!forPopup) return SwitchTo(DataPool::LobbyState::Instance().CurrentTab);
-    if (const SubType onScreen = HoldemDataManager::Instance().SubType; HasRowsFor(onScreen)) subType_ = onScreen;
+    const SubType onScreen = HoldemDataManager::Instance().SubType;
+    if (popupSubType == 0 && HasRowsFor(onScreen)) subType_ = onScreen;
     UpdateList();
 }
 

@@ -12,6 +12,8 @@ class ChannelListAdapter : public Component {
     QML_ELEMENT
 
     CORVANE_PROPERTY(bool, forPopup)
+    /// For the popup to bind: a NetCommon::HOLDEM_SUB_TYPE. At 0 the list starts on that of the table on screen.
+    CORVANE_PROPERTY(int, popupSubType)
     CORVANE_PROPERTY(Corvane::TournamentListViewOption*, tlvo)
     /// Which of the two lists is shown.
     CORVANE_PROPERTY(bool, isTournamentChannel)
@@ -37,6 +39,7 @@ public:
     Q_INVOKABLE void GetTournametList();
 
 private:
+    void Awake() override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override { CancelInvoke(); }
