@@ -7,14 +7,14 @@ HomeLobby {
     id: lobby
 
     Backdrop {}
-    TopView { id: top; x: Theme.margin; y: 56; width: parent.width - 2 * x; lobby: lobby }
+    TopView { id: topBar; x: Theme.margin; y: 56; width: parent.width - 2 * x; lobby: lobby }
 
     // The three views take turns in this frame.
     Item {
         x: Theme.margin + lobby.slide * 160
         y: 200
-        width: top.width
-        height: bottom.y - y
+        width: topBar.width
+        height: bottomBar.y - y
         opacity: 1 - 0.8 * Math.abs(lobby.slide)
 
         HomePage { objectName: "Home"; anchors.fill: parent; visible: lobby.view === HomeLobby.Home; lobby: lobby }
@@ -43,5 +43,5 @@ HomeLobby {
         }
         Item { objectName: "GoldLobby"; anchors.fill: parent; visible: lobby.view === HomeLobby.GoldLobby }
     }
-    BottomBar { id: bottom; anchors.bottom: parent.bottom; width: parent.width; lobby: lobby }
+    BottomBar { id: bottomBar; anchors.bottom: parent.bottom; width: parent.width; lobby: lobby }
 }

@@ -29,7 +29,8 @@ protected:
 TEST_F(AvatarJourney, APhotoIsUploadedAndAnotherPlayerFetchesIt) {
     Launch();
     const QString ada = DataPool::MyInfo::Instance().UserKey;
-    // By now the first credentials have run out.
+    // Outlast the first credentials, without the cost of an hour of turning banners.
+    Find("Home")->setVisible(false);
     for (int turn = 0; turn < 2; ++turn) {
         Step(1900);
         Tap("home");
@@ -63,7 +64,7 @@ TEST_F(AvatarJourney, AFailedUploadIsShown) {
     Launch();
     Control({{"cmd", "web"}, {"path", "/terv-local"}, {"status", 500}});
     EXPECT_TRUE(Upload());
-    WaitFor("PopupOneButton");
+    WaitFor("PopupOneButton/confirm");
     EXPECT_TRUE(Shows("Something went wrong"));
 }
 

@@ -54,7 +54,7 @@ TEST_F(LobbyJourney, TheHomeViewShowsThePlayerAndWhatIsNew) {
     SavePicture("lobby/home_ja");
     Translations::Instance().SetLanguage("en");
 
-    Tap("allInOrFold");
+    Open("allInOrFold");
     EXPECT_THAT(Text("PopupOneButton"), HasSubstr("coming soon"));
     Tap("confirm");
     Open("baccarat");
@@ -211,8 +211,10 @@ TEST_F(LobbyJourney, TheBackKeyLeadsHomeAndThenAsksToQuit) {
 
 TEST_F(LobbyJourney, AnHourWithoutInputEndsTheGame) {
     Launch();
+    // An hour of turning banners is slow to step through.
+    Find("Home")->setVisible(false);
     Step(100);
-    Open("goldTournaments");
+    Tap("home");
     Step(3590);
     EXPECT_FALSE(Find("PopupOneButton"));
     WaitFor("PopupOneButton", 11);

@@ -17,6 +17,8 @@ Pressable {
     height: 171
     enabled: row.joinable ?? false
     pressedScale: 0.985
+    ListView.onPooled: visible = false
+    ListView.onReused: visible = true
 
     Panel { anchors.fill: parent }
     RowLayout {

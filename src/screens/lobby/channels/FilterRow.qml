@@ -4,7 +4,7 @@ import Corvane.Ui
 
 // One group of filters, named like "state0", "state1" after the group's own name.
 ColumnLayout {
-    id: group
+    id: filters
 
     property alias title: caption.text
     property var terms: []
@@ -18,18 +18,18 @@ ColumnLayout {
         spacing: Theme.gap / 2
 
         Repeater {
-            model: group.terms
+            model: filters.terms
 
             Pill {
                 required property int index
                 required property string modelData
 
-                objectName: group.objectName + index
+                objectName: filters.objectName + index
                 Layout.fillWidth: true
                 text: Tr.term(modelData)
                 size: Theme.small
-                isOn: group.values[index]
-                onToggled: on => group.toggled(index, on)
+                isOn: filters.values[index]
+                onToggled: on => filters.toggled(index, on)
             }
         }
     }

@@ -49,7 +49,7 @@ HomeGameButton {
             }
         }
         Icon { x: tile.width - size - 40; y: tile.height - size - 24; icon: tile.icon; size: 116; tint: Qt.lighter(tile.tone, 1.2) }
-        Label { x: 32; y: 26; width: parent.width - 2 * x; text: Tr.term(tile.term); size: Theme.heading; bold: true }
+        Label { x: 32; y: 26; width: parent.width - 2 * x; text: Tr.term(tile.term); size: Theme.heading; bold: true; fontSizeMode: Text.HorizontalFit }
         Caption { x: 32; y: 82; width: parent.width - 200; text: Tr.term(tile.term + "Hint"); color: Theme.faded(Theme.text, 0.7) }
         Row {
             objectName: "players"

@@ -19,6 +19,9 @@ List {
         height: card.implicitHeight
         pressedScale: 0.985
         onClicked: list.tapped(card.mttID)
+        // A card that waits to be reused stops its timer.
+        ListView.onPooled: visible = false
+        ListView.onReused: visible = true
 
         TournamentItemView { id: card; objectName: "mtt" + mttID; anchors.fill: parent; mttID: Number(entry.row.key ?? 0) }
     }
