@@ -1,6 +1,7 @@
 #include "screens/lobby/notices/announcements.h"
 
 #include "data/popups.h"
+#include "engine/application.h"
 #include "screens/lobby/notices/broadcast_notice.h"
 
 namespace Corvane {
@@ -54,7 +55,7 @@ void HomeAnnouncement::ShowLines(size_t index) {
 Routine HomeAnnouncement::Roll() {
     while (true) {
         co_await Seconds(kReadingSeconds);
-        if (announceList_.size() < 2) continue;
+        if (announceList_.size() < 2 || Application::Instance().IsPaused()) continue;
         Animate(this).Number("roll", 1, kRollSeconds).OnComplete([this] { ShowLines(currentIndex_ + 1); });
     }
 }

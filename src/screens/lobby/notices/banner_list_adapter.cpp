@@ -3,6 +3,7 @@
 #include "data/avatar_manager.h"
 #include "data/player/my_info.h"
 #include "data/popups.h"
+#include "engine/application.h"
 #include "foundation/convert.h"
 #include "foundation/popups.h"
 #include "screens/lobby/home_lobby.h"
@@ -86,6 +87,7 @@ void BannerListAdapter::StartAutoScroll() {
 }
 
 void BannerListAdapter::AutoScroll() {
+    if (Application::Instance().IsPaused()) return;
     const int next = currentItemIndex + 1;
     ScrollTo(loops || next < banners.Count() ? next : 0, kAutoScrollSeconds);
 }
