@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Corvane.Ui
 import Corvane.Holdem
+import Corvane.Lobby
 
 PopupInGameMultiTable {
     id: popup
@@ -22,6 +23,8 @@ PopupInGameMultiTable {
         Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
+
+            ChannelListAdapterView { anchors.fill: parent; visible: !popup.showGoldTables; forPopup: true; popupSubType: popup.subType }
         }
     }
 }
