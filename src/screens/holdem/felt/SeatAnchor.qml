@@ -48,7 +48,7 @@ SeatInfo {
     // Closed cards peep out from behind the avatar; open ones cover it.
     CardFan {
         id: closedCards
-        x: (place.twoCards ? 84 : 92) * (place.cardsInward ? place.inward : -place.inward)
+        x: (place.twoCards ? 94 : 96) * (place.cardsInward ? place.inward : -place.inward)
         y: 16
         z: -1
         scale: 0.46
@@ -58,7 +58,7 @@ SeatInfo {
     }
     CardFan {
         id: openCards
-        y: -14
+        y: -10
         z: 1
         scale: place.twoCards ? 0.7 : 0.64
         count: place.handSize

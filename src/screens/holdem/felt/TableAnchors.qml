@@ -7,19 +7,19 @@ TableLayout {
     id: layout
 
     component Place: SeatAnchor { handSize: layout.handSize }
-    component Low: Place { at: Qt.point(130, 1190); bet: Qt.point(330, 1272); button: Qt.point(286, 1348) }
-    component Middle: Place { at: Qt.point(130, 704); bet: Qt.point(330, 694); button: Qt.point(280, 790) }
+    component Low: Place { at: Qt.point(130, 1190); bet: Qt.point(330, 1264); button: Qt.point(286, 1348) }
+    component Middle: Place { at: Qt.point(130, 704); bet: Qt.point(330, 714); button: Qt.point(280, 790) }
     component High: Place {
         readonly property bool crowded: layout.seatCount === 9
 
         at: crowded ? Qt.point(146, 424) : Qt.point(130, 590)
-        bet: crowded ? Qt.point(350, 604) : Qt.point(336, 650)
-        button: crowded ? Qt.point(272, 596) : Qt.point(284, 728)
+        bet: crowded ? Qt.point(330, 610) : Qt.point(336, 650)
+        button: crowded ? Qt.point(292, 506) : Qt.point(284, 728)
     }
     component Top: Place {
         at: Qt.point(layout.seatCount === 9 ? 400 : 340, 272)
-        bet: Qt.point(446, 496)
-        button: Qt.point(layout.seatCount === 9 ? 336 : 310, 484)
+        bet: Qt.point(456, 494)
+        button: Qt.point(356, 450)
         amountSide: 0
         cardsInward: false
     }
@@ -37,7 +37,7 @@ TableLayout {
         x: 540
         y: 984
         count: 5
-        spacing: FeltStyle.cardSize.width + 12
+        spacing: FeltStyle.cardSize.width + 17
 
         Repeater {
             model: board.count
@@ -71,6 +71,6 @@ TableLayout {
     Middle { seatIndex: 7; leftSide: false }
     Low { seatIndex: 1 }
     Low { seatIndex: 8; leftSide: false }
-    Place { seatIndex: 0; at: Qt.point(540, 1500); bet: Qt.point(500, 1360); button: Qt.point(410, 1430) }
-    Place { seatIndex: 0; mine: true; at: Qt.point(420, 1510); bet: Qt.point(500, 1360); button: Qt.point(400, 1384) }
+    Place { seatIndex: 0; at: Qt.point(540, 1500); bet: Qt.point(500, 1366); button: Qt.point(410, 1430) }
+    Place { seatIndex: 0; mine: true; at: Qt.point(420, 1510); bet: Qt.point(500, 1366); button: Qt.point(400, 1384) }
 }

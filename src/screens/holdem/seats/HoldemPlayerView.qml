@@ -69,7 +69,7 @@ HoldemPlayer {
     // Above open cards, which cover the avatar.
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: player.handRank !== "" && !player.mine ? -114 : -94
+        y: player.handRank !== "" && !player.mine ? -115 : -94
         spacing: 6
 
         Tag {
@@ -103,7 +103,7 @@ HoldemPlayer {
         Label { id: rank; objectName: "handRank"; anchors.centerIn: parent; text: player.handRank; color: Theme.gold; size: player.mine ? 26 : 21; bold: true }
     }
 
-    PlayerWinAmountView { anchors.horizontalCenter: parent.horizontalCenter; y: 130; rise: 56 }
+    PlayerWinAmountView { anchors.horizontalCenter: parent.horizontalCenter; y: 140; rise: 56 }
     ChatMacroView {
         x: -tailX
         y: -60 - height

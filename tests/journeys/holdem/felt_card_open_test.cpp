@@ -1,0 +1,71 @@
+#include "felt_test.h"
+
+namespace Corvane {
+namespace {
+
+class CardOpenTest : public FeltTest {
+protected:
+    /// Bo thinks first, and Ada after him.
+    void DealWith(const QString& mode) {
+        SitDown({{"players", {Player("Ada", 1, "wait"), Player("Bo", 4, "wait")}}}, mode);
+        Deal({{"hands", {{"Ada", {"AS", "TH"}}}}, {"button", 4}});
+        WaitFor("openModeOff");
+        Step(0.3);
+    }
+
+    void ExpectCardsAtTheSeat() {
+        EXPECT_FALSE(Find("cardOpen"));
+        EXPECT_EQ(FacesIn("myPlace"), "AS TH");
+        EXPECT_EQ(TextOf("myPlace/handRank"), "HIGH CARD");
+    }
+};
+
+TEST_F(CardOpenTest, SlidingTheTopCardAsideOpensTheHand) {
+    DealWith("Slide");
+    SavePicture("holdem/felt_slide");
+    EXPECT_TRUE(Find("slide/hint"));
+    EXPECT_FALSE(Find("myPlace/handRank")) << "the rank would give the cards away";
+
+    Drag({500, 1000}, {760, 1010});
+    Step(0.15);
+    SavePicture("holdem/felt_slide_aside");
+    Step(0.5);
+    ExpectCardsAtTheSeat();
+}
+
+TEST_F(CardOpenTest, ASqueezePlaysOnWhenItIsLetGo) {
+    DealWith("Slide");
+    Tap("openModeSqueeze");
+    EXPECT_FALSE(Find("slide"));
+    EXPECT_EQ(DataPool::GameSettingInfo::Instance().CardOpenType(), CommonDefine::CardOpenType::Squeeze);
+
+    Drag({540, 1250}, {540, 1010});
+    SavePicture("holdem/felt_squeeze");
+    EXPECT_NEAR(WaitFor("squeeze")->property("frame").toDouble(), 0.4, 0.1);
+    Step(1);
+    ExpectCardsAtTheSeat();
+}
+
+TEST_F(CardOpenTest, LeftAloneItOpensAfterTenSeconds) {
+    DealWith("Squeeze");
+    Step(9);
+    EXPECT_TRUE(Find("squeeze"));
+    Step(1.2);
+    ExpectCardsAtTheSeat();
+}
+
+TEST_F(CardOpenTest, ATurnThatRunsOutFillsTheGaugeAndBlinks) {
+    DealWith("Slide");
+    Tap("openModeOff");
+    QQuickItem* gauge = WaitFor("seat4/turnGauge");
+    Step(6.5);
+    SavePicture("holdem/felt_turn");
+    ExpectCardsAtTheSeat();
+    EXPECT_NEAR(gauge->property("fill").toDouble(), 0.5, 0.08);
+    StepUntil([&] { return gauge->parentItem()->property("timeOverBlink").toDouble() > 0.9; }, 8);
+    WaitUntilGone("seat4/turnGauge", 3);
+    EXPECT_EQ(gauge->parentItem()->property("timeOverBlink"), 0);
+}
+
+}  // namespace
+}  // namespace Corvane

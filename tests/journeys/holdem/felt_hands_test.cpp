@@ -1,0 +1,139 @@
+#include "felt_test.h"
+#include "flow/game/sequence_game.h"
+
+namespace Corvane {
+namespace {
+
+using GameDefine::GameState;
+
+const Json kBoard = {"2C", "7D", "KD", "9S", "4H"};
+
+TEST_F(FeltTest, AThreeWayAllInShowsOddsAndPaysEachPotInTurn) {
+    SitDown({{"players", {Player("Ada", 1, "allin", 50), Player("Bo", 3, "allin", 20), Player("Cy", 5, "allin", 80)}}});
+    Deal({{"hands", {{"Ada", {"AS", "AH"}}, {"Bo", {"KS", "KH"}}, {"Cy", {"QS", "QH"}}}}, {"board", kBoard}});
+
+    WaitFor("seat1/odds");
+    Step(0.2);
+    EXPECT_EQ(TextOf("mainPot/amount"), "Pot $60");
+    EXPECT_EQ(TextOf("sidePot/amount"), "Side $60");
+    EXPECT_EQ(TextOf("seat5/stack"), "$30") << "the uncalled part has come back";
+    EXPECT_NEAR(TextOf("seat1/odds").chopped(1).toInt(), 68, 2);
+
+    StepUntil([&] { return FacesIn("board") == "2C 7D KD"; });
+    Step(0.6);
+    SavePicture("holdem/felt_all_in_flop");
+    EXPECT_NEAR(TextOf("seat3/odds").chopped(1).toInt(), 91, 2);
+    WaitFor("riverReveal");
+    EXPECT_EQ(TextOf("seat3/odds"), "95%");
+    Step(2.6);
+    SavePicture("holdem/felt_river");
+
+    WaitFor("handResult");
+    SavePicture("holdem/felt_main_pot");
+    EXPECT_EQ(TextOf("handResult"), "THREE OF A KIND");
+    EXPECT_EQ(FacesIn("place3", true), "KH KS");
+    EXPECT_EQ(FacesIn("board", true), "7D 9S KD");
+    EXPECT_EQ(FacesIn("myPlace", true), "");
+
+    WaitFor("seat3/winAmount");
+    EXPECT_EQ(TextOf("seat3/winAmount"), "+$60");
+    EXPECT_EQ(TextOf("sidePot/amount"), "Side $60");
+    WaitFor("seat1/winAmount");
+    Step(0.3);
+    SavePicture("holdem/felt_side_pot");
+    EXPECT_EQ(FacesIn("myPlace", true), "AH AS");
+    EXPECT_EQ(FacesIn("place3", true), "");
+    EXPECT_EQ(TextOf("seat1/stack"), "$0") << "not before the amount has risen";
+    Step(2);
+    ExpectTheDealersStacks();
+}
+
+TEST_F(FeltTest, ASplitPotReachesBothWinnersTogether) {
+    SitDown({{"players", {Player("Ada", 1, "call"), Player("Bo", 2, "call"), Player("Cy", 4, "call")}}});
+    Deal({{"hands", {{"Ada", {"AS", "KH"}}, {"Bo", {"AH", "KS"}}, {"Cy", {"3S", "5H"}}}}, {"board", kBoard}});
+
+    WaitFor("winAmount", 120);
+    Step(0.3);
+    SavePicture("holdem/felt_split_pot");
+    EXPECT_EQ(TextOf("seat1/winAmount"), "+$1.50");
+    EXPECT_EQ(TextOf("seat2/winAmount"), "+$1.50");
+    EXPECT_FALSE(Find("seat4/winAmount"));
+    Step(2);
+    ExpectTheDealersStacks();
+}
+
+TEST_F(FeltTest, OmahaOpensFourCardsAtOnceAndLightsTwoOfThem) {
+    SitDown({{"cid", kOmahaChannel}, {"players", {Player("Ada", 1, "call"), Player("Bo", 4, "call")}}}, "Slide");
+    Deal({{"hands", {{"Ada", {"KS", "KH", "3D", "5C"}}, {"Bo", {"AS", "AH", "JD", "3C"}}}}, {"board", kBoard}});
+    Step(1);
+    EXPECT_FALSE(Find("cardOpen"));
+    EXPECT_EQ(FacesIn("myPlace"), "3D 5C KH KS");
+
+    WaitFor("handResult", 120);
+    EXPECT_EQ(FacesIn("place9"), "3C AH AS JD");
+    EXPECT_EQ(FacesIn("myPlace", true), "KH KS");
+    EXPECT_EQ(FacesIn("board", true), "7D 9S KD");
+}
+
+TEST_F(FeltTest, AnotherTablesLeaveReplyDoesNotFreezeTheHand) {
+    SitDown({{"players", {Player("Ada", 1, "allin"), Player("Bo", 4, "allin")}}});
+    Deal();
+    WaitFor("odds");
+    // The table's own registry entry is untouched, as when a table in the background is left.
+    SequenceGame::Instance().Callback().RaiseCallback("OnLeaveTable", {{"data", {{"cid", "10101"}, {"tid", "other"}}}});
+    WaitForPhase(GameState::EndGame);
+}
+
+TEST_F(FeltTest, AReconnectionInMidHandRebuildsTheTableAndTheHandGoesOn) {
+    Json ada = Player("Ada", 1, "call");
+    Json bo = Player("Bo", 2, "call");
+    bo["actions"] = {"call", "raise 3000000"};
+    SitDown({{"players", {ada, bo, Player("Cy", 4, "call")}}});
+    Deal({{"hands", {{"Ada", {"AS", "KH"}}}}, {"board", kBoard}, {"button", 1}});
+    StepUntil([] { return Model().CurrentRound() == GameDefine::RoundName::Flop && Model().BetMoneyTotal() > 0; }, 60);
+    Command("poker.player", {{"name", "Cy"}, {"actions", {"wait"}}});
+
+    bool rebuilt = false;
+    Model().OnSetTableInfoCompleted.Add(this, [&] { rebuilt = true; });
+    DropConnection();
+    StepUntil([&] { return rebuilt; });
+    Step(0.6);
+    EXPECT_EQ(FacesIn("myPlace"), "AS KH");
+    EXPECT_EQ(FacesIn("board"), "2C 7D KD");
+    EXPECT_EQ(TextOf("onlyPot/amount"), "Pot $3");
+    EXPECT_EQ(TextOf("place1/bet/amount"), "$3");
+
+    WaitForPhase(GameState::EndGame);
+    Step(2);
+    ExpectTheDealersStacks();
+}
+
+TEST_F(FeltTest, AfterManyHandsTheStacksAreTheDealersAndEveryPieceIsBack) {
+    Json players = {Player("Ada", 1, "house", 400)};
+    for (int seat = 2; seat <= 9; ++seat) players.push_back({{"seat", seat}, {"chips", seat * 9 * kDollar}});
+    SitDown({{"size", 9}, {"players", players}, {"blinds", {{"sb", kDollar}, {"bb", 2 * kDollar}, {"ante", kDollar / 4}}}});
+    const ObjectPool& pool = *ObjectPool::Instance();
+    const std::array pieces{PoolType::Chip, PoolType::ChipStack, PoolType::ChipStackGroup, PoolType::Card};
+    const auto created = [&] {
+        std::vector<int> counts;
+        for (const PoolType type : pieces) counts.push_back(pool.CreatedCount(type));
+        return counts;
+    };
+    const std::vector<int> madeAhead = created();
+
+    int cleared = 0;
+    Model().OnResetPlayerInfo.Add(this, [&] { ++cleared; });
+    Command("poker.hold", {{"on", false}});
+    for (int hand = 0; hand < 10 && !HasFailure(); ++hand) {
+        WaitForPhase(GameState::DealHandEnd);
+        StepUntil([] { return Model().GameState() == GameState::EndGame; }, 300, "the end of a hand");
+        WaitUntilGone("winAmount");
+        ExpectTheDealersStacks();
+        StepUntil([&, before = cleared] { return cleared > before; });
+        for (const PoolType type : pieces) EXPECT_EQ(pool.HandedOut(type).size(), 0) << EnumName(type).toStdString();
+    }
+    EXPECT_EQ(created(), madeAhead);
+}
+
+}  // namespace
+}  // namespace Corvane

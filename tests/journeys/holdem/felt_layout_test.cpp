@@ -1,0 +1,86 @@
+#include "engine/transform.h"
+#include "felt_test.h"
+
+namespace Corvane {
+namespace {
+
+using GameDefine::GameState;
+
+struct Layout {
+    int seats;
+    bool omaha;
+};
+
+class FeltLayoutTest : public FeltTest, public testing::WithParamInterface<Layout> {
+protected:
+    /// Names, stacks, tags and amounts all stay between the bars, and clear of each other and of the board.
+    void ExpectNothingOverlaps() {
+        QList<std::pair<QString, QRectF>> boxes;
+        for (const char* name : {"name", "stack", "action", "odds", "handRank", "amount", "blind", "board/card"}) {
+            for (QQuickItem* item : FindAll(name)) {
+                const QRectF box = item->mapRectToItem(Stage::Instance().Canvas(), {QPointF(), item->size()});
+                const QString label = name + (' ' + item->property("text").toString());
+                EXPECT_TRUE(QRectF(0, 150, 1080, 1550).contains(box)) << label.toStdString();
+                EXPECT_FALSE(item->property("truncated").toBool() && !label.startsWith("name")) << label.toStdString();
+                for (const auto& [other, otherBox] : boxes) {
+                    EXPECT_FALSE(box.intersects(otherBox)) << label.toStdString() << " and " << other.toStdString();
+                }
+                boxes.append({label, box.adjusted(1, 1, -1, -1)});
+            }
+        }
+    }
+};
+
+TEST_P(FeltLayoutTest, LongNamesAndLargeAmountsFit) {
+    const auto [seats, omaha] = GetParam();
+    const std::array names{"Maximiliana Wolfeschlegel", "Ada", "WWWWWWWWWWWW", "포커왕김철수입니다만", "Bo", "Montgomery-Smythe",
+                           "ポーカーの達人さん",        "Okapi", "Juniper"};
+    Json players = Json::array();
+    for (int i = 0; i < seats; ++i) players.push_back(Player(names.at(i), i + 1, "call", 99'999 - 1'111 * i));
+    players[0]["actions"] = {"call", "allin"};
+    SitDown({{"cid", omaha ? kOmahaChannel : 10101},
+             {"size", seats},
+             {"players", players},
+             {"blinds", {{"sb", 6'172'830'000}, {"bb", 12'345'670'000}}}});
+    const QString picture = Format("holdem/felt_{0}_{1}_", omaha ? "omaha" : "holdem", seats);
+
+    Deal({{"button", seats == 2 ? 2 : seats}});
+    StepUntil([] { return std::ranges::all_of(Model().PlayerInfos.Values(), &PlayerInfo::BetAmount); });
+    Step(0.9);
+    SavePicture(picture + "bets");
+    EXPECT_EQ(FindAll("card").size(), seats * (omaha ? 4 : 2));
+    EXPECT_EQ(FindAll("bet/amount").size(), seats);
+    EXPECT_EQ(TextOf("myPlace/name"), "Ada");
+    EXPECT_EQ(TextOf(seats == 2 ? "place9/name" : "place8/name"), names[0]);
+    ExpectNothingOverlaps();
+
+    WaitFor("handResult", 120);
+    SavePicture(picture + "showdown");
+    EXPECT_EQ(FacesIn("board").split(' ').size(), 5);
+    EXPECT_EQ(FindAll("handRank").size(), seats);
+    ExpectNothingOverlaps();
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySize, FeltLayoutTest,
+                         testing::Values(Layout{2, false}, Layout{5, false}, Layout{6, false}, Layout{7, false},
+                                         Layout{9, false}, Layout{6, true}, Layout{9, true}),
+                         [](const auto& test) {
+                             return (test.param.omaha ? "Omaha" : "Holdem") + std::to_string(test.param.seats);
+                         });
+
+TEST_F(FeltTest, AReservationShowsWhereItsSeatIsDrawn) {
+    SitDown({{"players", {Player("Ada", 4, "call"), Player("Bo", 1, "call")}}});
+    PushTableEvent(NetEvent::GTOC::SEAT_STATE_CHANGE,
+                   {{"tid", tid},
+                    {"seatNum", 5},
+                    {"state", ToNumber(NetCommon::INGAME_SEAT_STATE::reserve_seat)},
+                    {"userkey", "77"},
+                    {"reserveTime", "2026-01-07T12:00:00.000Z"}});
+
+    EXPECT_EQ(FindAll("reserved").size(), 1);
+    EXPECT_TRUE(Find("place1/reserved"));
+    EXPECT_EQ(TextOf("place9/name"), "Bo");
+}
+
+}  // namespace
+}  // namespace Corvane
