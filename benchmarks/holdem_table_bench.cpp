@@ -24,7 +24,8 @@ public:
             }
             players[0]["name"] = "Ada";
             tids_.push_back(
-                Control({{"cmd", "poker.table"}, {"cid", 10101 + table}, {"size", 9}, {"players", players}, {"hold", true}})
+                Control(
+                    {{"cmd", "poker.table"}, {"cid", 10101 + table}, {"size", 9}, {"players", players}, {"hold", true}})
                     .at("tid"));
         }
         Launch();

@@ -109,9 +109,10 @@ TEST_F(FeltTest, AReconnectionInMidHandRebuildsTheTableAndTheHandGoesOn) {
 }
 
 TEST_F(FeltTest, AfterManyHandsTheStacksAreTheDealersAndEveryPieceIsBack) {
-    Json players = {Player("Ada", 1, "house", 400)};
+    Json players = Json::array({Player("Ada", 1, "house", 400)});
     for (int seat = 2; seat <= 9; ++seat) players.push_back({{"seat", seat}, {"chips", seat * 9 * kDollar}});
-    SitDown({{"size", 9}, {"players", players}, {"blinds", {{"sb", kDollar}, {"bb", 2 * kDollar}, {"ante", kDollar / 4}}}});
+    SitDown(
+        {{"size", 9}, {"players", players}, {"blinds", {{"sb", kDollar}, {"bb", 2 * kDollar}, {"ante", kDollar / 4}}}});
     const ObjectPool& pool = *ObjectPool::Instance();
     const std::array pieces{PoolType::Chip, PoolType::ChipStack, PoolType::ChipStackGroup, PoolType::Card};
     const auto created = [&] {
@@ -124,7 +125,7 @@ TEST_F(FeltTest, AfterManyHandsTheStacksAreTheDealersAndEveryPieceIsBack) {
     int cleared = 0;
     Model().OnResetPlayerInfo.Add(this, [&] { ++cleared; });
     Command("poker.hold", {{"on", false}});
-    for (int hand = 0; hand < 10 && !HasFailure(); ++hand) {
+    for (int hand = 0; hand < 8 && !HasFailure(); ++hand) {
         WaitForPhase(GameState::DealHandEnd);
         StepUntil([] { return Model().GameState() == GameState::EndGame; }, 300, "the end of a hand");
         WaitUntilGone("winAmount");

@@ -1,10 +1,7 @@
-#include "engine/transform.h"
 #include "felt_test.h"
 
 namespace Corvane {
 namespace {
-
-using GameDefine::GameState;
 
 struct Layout {
     int seats;
@@ -33,7 +30,8 @@ protected:
 
 TEST_P(FeltLayoutTest, LongNamesAndLargeAmountsFit) {
     const auto [seats, omaha] = GetParam();
-    const std::array names{"Maximiliana Wolfeschlegel", "Ada", "WWWWWWWWWWWW", "포커왕김철수입니다만", "Bo", "Montgomery-Smythe",
+    const std::array names{"Maximiliana Wolfeschlegel", "Ada",   "WWWWWWWWWWWW",
+                           "포커왕김철수입니다만",      "Bo",    "Montgomery-Smythe",
                            "ポーカーの達人さん",        "Okapi", "Juniper"};
     Json players = Json::array();
     for (int i = 0; i < seats; ++i) players.push_back(Player(names.at(i), i + 1, "call", 99'999 - 1'111 * i));
@@ -70,12 +68,12 @@ INSTANTIATE_TEST_SUITE_P(EverySize, FeltLayoutTest,
 
 TEST_F(FeltTest, AReservationShowsWhereItsSeatIsDrawn) {
     SitDown({{"players", {Player("Ada", 4, "call"), Player("Bo", 1, "call")}}});
-    PushTableEvent(NetEvent::GTOC::SEAT_STATE_CHANGE,
-                   {{"tid", tid},
-                    {"seatNum", 5},
-                    {"state", ToNumber(NetCommon::INGAME_SEAT_STATE::reserve_seat)},
-                    {"userkey", "77"},
-                    {"reserveTime", "2026-01-07T12:00:00.000Z"}});
+    const Json reservation = {{"seatNum", 5},
+                              {"state", ToNumber(NetCommon::INGAME_SEAT_STATE::reserve_seat)},
+                              {"userkey", "77"},
+                              {"reserveTime", "2026-01-07T12:00:00.000Z"}};
+    PushTableEvent(NetEvent::GTOC::SEAT_STATE_CHANGE, {{"tid", tid}, {"seatState", reservation}});
+    SavePicture("holdem/felt_reserved");
 
     EXPECT_EQ(FindAll("reserved").size(), 1);
     EXPECT_TRUE(Find("place1/reserved"));

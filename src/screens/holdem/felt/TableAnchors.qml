@@ -8,7 +8,7 @@ TableLayout {
 
     component Place: SeatAnchor { handSize: layout.handSize }
     component Low: Place { at: Qt.point(130, 1190); bet: Qt.point(330, 1264); button: Qt.point(286, 1348) }
-    component Middle: Place { at: Qt.point(130, 704); bet: Qt.point(330, 714); button: Qt.point(280, 790) }
+    component Middle: Place { at: Qt.point(130, 712); bet: Qt.point(330, 714); button: Qt.point(278, 796) }
     component High: Place {
         readonly property bool crowded: layout.seatCount === 9
 

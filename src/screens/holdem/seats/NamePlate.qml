@@ -30,7 +30,7 @@ Rectangle {
         radius: parent.radius
         opacity: 0
 
-        NumberAnimation on opacity { id: fade; running: false; from: 0.8; to: 0; duration: 900 }
+        NumberAnimation { id: fade; target: glow; property: "opacity"; from: 0.8; to: 0; duration: 900 }
     }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter

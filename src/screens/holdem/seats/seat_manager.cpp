@@ -189,8 +189,10 @@ void SeatManager::OnClickSitDown(SeatNum seatNum) {
 // ---- The dealer button and the blinds
 
 QPointF SeatManager::GetDealerBtnPos() const {
+    const TableLayout& layout = *TableLayout::Instance();
+    if (layout.SeatInfos().empty()) return {};
     const SeatInfo* place = GetSeatInfo(Model().CurrentDealer);
-    return Transform::WorldPosition((place ? place : TableLayout::Instance()->AllSeatInfos().first())->dealerBtnPos);
+    return Transform::WorldPosition((place ? place : layout.SeatInfos().front())->dealerBtnPos);
 }
 
 void SeatManager::NewRound() {
