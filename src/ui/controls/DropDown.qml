@@ -7,6 +7,8 @@ Pressable {
     id: box
 
     property var options: []
+    // The indexes of options that show but cannot be picked.
+    property var disabledOptions: []
     property int current: -1
     property string placeholder
     signal selected(int index)
@@ -56,6 +58,9 @@ Pressable {
                     clip: true
                     model: box.options
                     boundsBehavior: Flickable.StopAtBounds
+                    // The current choice opens a little above the middle.
+                    Component.onCompleted: contentY = Math.max(0, Math.min(box.current * 96 - 0.4 * height,
+                                                                           box.options.length * 96 - height))
                     delegate: Pressable {
                         id: option
 
@@ -65,6 +70,7 @@ Pressable {
                         objectName: "option" + index
                         width: ListView.view.width
                         height: 96
+                        enabled: !box.disabledOptions.includes(index)
                         onClicked: {
                             box.selected(index)
                             sheet.active = false
