@@ -49,7 +49,7 @@ void RecordBtn::OnSetTableInfoCompleted() {
 }
 
 void RecordBtn::OnClick() {
-    CommonUtil::ShowPopupWith("PopupHandDetail", {{"cid", Model().CID}});
+    CommonUtil::ShowPopupWith("PopupHandDetail", {{"cuid", Model().CID}});
 }
 
 // ---- TotalPrizeBtn

@@ -1,0 +1,92 @@
+#include "screens/history/hand_sheet.h"
+
+#include "flow/records/hand_record_manager.h"
+#include "foundation/terms.h"
+
+namespace Corvane::HandSheet {
+namespace {
+
+using CommonUtil::GetTranslationCommon;
+
+constexpr int kMainPotTerm = 320;
+constexpr int kSidePotTerm = 321;
+
+QVariantMap RowOf(const DetailHandInfo& hand, const HandDetailListItemModel& item) {
+    return {{"hasSection", item.HasSection},
+            {"isMe", item.IsMe},
+            {"name", item.Name},
+            {"order", HandRecordManager::OrderString(hand.PlayerCount(), item.DealOffset)}};
+}
+
+/// Lights the cards that made the player's hand; all of them when it was won unseen.
+QVariantList CardsOf(const HandPlayer& player, const QStringList& codes) {
+    QVariantList cards;
+    for (const QString& code : codes) {
+        const bool counts = player.ResultCards.isEmpty() || player.ResultCards.contains(code, Qt::CaseInsensitive);
+        cards.append(Card(code, !(player.OpenCard && counts)));
+    }
+    return cards;
+}
+
+QStringList HoleSlots(const DetailHandInfo& hand, const HandPlayer& player) {
+    const qsizetype dealt = hand.Summary.SubType == NetCommon::HOLDEM_SUB_TYPE::omahaRing ? 4 : 2;
+    QStringList codes = player.HoleCards;
+    codes.resize(std::max(dealt, codes.size()));
+    return codes;
+}
+
+QString PotTitle(uint32_t potId) {
+    if (potId == HandPot::kMainPotId) return GetTranslationCommon(kMainPotTerm);
+    return Format("{1} {0}.", int64_t{potId} - 1, GetTranslationCommon(kSidePotTerm));
+}
+
+QString StreetTitle(BoardCardCount street) {
+    return GetTranslationCommon(street == BoardCardCount::Preflop ? "PREFLOP" : EnumName(street).toUpper());
+}
+
+}  // namespace
+
+QVariantMap Card(const QString& code, bool dim) {
+    return {{"picture", code.isEmpty() ? "Card_Back_Red" : "CardB_" + code.toUpper()}, {"dim", dim}};
+}
+
+QList<QVariantMap> PotRows(const DetailHandInfo& hand, bool showDetail) {
+    QList<QVariantMap> rows;
+    for (const HandPlayer& player : hand.GetPotPlayerList()) {
+        Debug::LogFormat("{0} {1}", player.Name, player.OpenCard);
+        QVariantMap row = RowOf(hand, player);
+        row.insert({{"potTitle", player.HasSection ? PotTitle(player.PotId) : ""},
+                    {"potMoney", HandAmountText(player.PotMoney, hand.IsTournament())},
+                    {"showDown", showDetail && player.PotId == HandPot::kMainPotId},
+                    {"result", player.ResultMsg},
+                    {"money", HandAmountText(player.Gain(), hand.IsTournament(), true)},
+                    {"isLoss", player.Gain() < 0},
+                    {"handCards", CardsOf(player, HoleSlots(hand, player))},
+                    {"boardCards", CardsOf(player, player.BoardCards)}});
+        rows.append(row);
+    }
+    return rows;
+}
+
+QList<QVariantMap> ActivityRows(const DetailHandInfo& hand) {
+    const auto money = [&](int64_t amount) { return HandAmountText(amount, hand.IsTournament()); };
+    QList<QVariantMap> rows;
+    for (const HandActivity& activity : hand.GetActivityList()) {
+        QVariantList board;
+        for (const QString& code : activity.Board.mid(0, ToNumber(activity.Street()))) board.append(Card(code, false));
+        const int64_t mainPot = activity.Pot.empty() ? 0 : activity.Pot.front();
+
+        QVariantMap row = RowOf(hand, activity);
+        row.insert({{"roundTitle", StreetTitle(activity.Street())},
+                    {"mainPotMoney", money(mainPot)},
+                    {"sidePotMoney", money(activity.TotalPot() - mainPot)},
+                    {"boardCards", board},
+                    {"action", activity.Action},
+                    {"bet", money(activity.BetMoney)},
+                    {"chip", money(activity.Chips)}});
+        rows.append(row);
+    }
+    return rows;
+}
+
+}  // namespace Corvane::HandSheet
