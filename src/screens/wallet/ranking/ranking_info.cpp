@@ -1,0 +1,92 @@
+#include "screens/wallet/ranking/ranking_info.h"
+
+#include <QDateTime>
+
+#include "data/fields.h"
+#include "data/player/my_info.h"
+#include "data/texts/time_text.h"
+#include "flow/replies.h"
+
+namespace Corvane {
+namespace {
+
+using namespace std::chrono;
+
+constexpr size_t kMostWeeks = 52;
+constexpr size_t kMostMonths = 12;
+constexpr hours kRefreshHour(12);
+
+std::vector<PeriodData> Weeks(DateTime now, DateTime start) {
+    const weekday today(floor<days>(now));
+    DateTime sunday = now + (Sunday - today);
+    if (today == Monday && now < floor<days>(now) + kRefreshHour) sunday -= weeks(1);
+
+    std::vector<PeriodData> periods;
+    do {
+        PeriodData& week = periods.emplace_back();
+        week.PeriodValue = ToUtc(sunday).date().weekNumber(&week.Year);
+        sunday -= weeks(1);
+    } while (periods.size() < kMostWeeks && start <= sunday);
+    return periods;
+}
+
+year_month MonthOf(DateTime time) {
+    const year_month_day date(floor<days>(time));
+    return date.year() / date.month();
+}
+
+std::vector<PeriodData> Months(DateTime now, DateTime start) {
+    year_month current = MonthOf(now);
+    const DateTime refresh = sys_days(current / 1) + kRefreshHour;
+    Debug::Log(CommonUtil::UtcText(refresh));
+    if (now < refresh) current -= months(1);
+
+    std::vector<PeriodData> periods;
+    do {
+        periods.push_back({false, int(current.year()), static_cast<int32_t>(unsigned(current.month()))});
+        current -= months(1);
+    } while (periods.size() < kMostMonths && MonthOf(start) <= current);
+    return periods;
+}
+
+PopupRankingRanker ReadRanker(const Json& record) {
+    const DataPool::MyInfo& me = DataPool::MyInfo::Instance();
+    const Fields fields(record);
+    PopupRankingRanker ranker;
+    fields.Read("nick", ranker.Nick);
+    // The standings may be older than the player's last change of avatar.
+    ranker.Avatar = ranker.Nick == me.Nick() ? me.Avatar() : fields.Get<CommonDefine::AvatarID>("avata");
+    fields.Read("point", ranker.Point);
+    if (std::isnan(ranker.Point)) ranker.Point = 0;
+    fields.Read("userkey", ranker.UserKey);
+    return ranker;
+}
+
+}  // namespace
+
+std::vector<PeriodData> PeriodData::List(bool weekly, DateTime now, DateTime start) {
+    return weekly ? Weeks(now, start) : Months(now, start);
+}
+
+QString PeriodData::ToString() const {
+    return Format("{0}{1} {2}{3}", Year % 100, CommonDefine::YEAR(), PeriodValue,
+                  Weekly ? CommonDefine::WEEK() : CommonDefine::MONTH());
+}
+
+void RankingInfo::SetData(const Json& data) {
+    const DataPool::MyInfo& me = DataPool::MyInfo::Instance();
+    const Json& mine = Optional(data, "myRank");
+    MyRankInfo = {me.Nick(), me.Avatar(), FieldOf<double>(mine, "score"), FieldOf<int32_t>(mine, "rank"), me.UserKey};
+
+    Rankers.clear();
+    const Json& list = Optional(data, "list");
+    if (!list.is_object()) return;
+    for (const Json& entry : list) Rankers.push_back(ReadRanker(Embedded(entry)));
+    std::ranges::stable_sort(Rankers, std::greater(), &PopupRankingRanker::Point);
+    for (size_t i = 0; i < Rankers.size(); ++i) {
+        const bool isTied = i > 0 && Rankers[i].Point == Rankers[i - 1].Point;
+        Rankers[i].Rank = isTied ? Rankers[i - 1].Rank : static_cast<int32_t>(i + 1);
+    }
+}
+
+}  // namespace Corvane
