@@ -47,6 +47,7 @@ TEST_F(History, APlayedHandIsReviewedKeptMailedAndDeleted) {
     EXPECT_EQ(LastRequest(NetEvent::CTOS::C_HAND_USER_LIST).at("cuid"), std::to_string(kRingChannel));
     Tap("PopupHandDetail/close");
     ChooseFromMenu("leave");
+    Tap("PopupTwoButton/right");
 
     Tap("hands");
     Tap(Format("channel{0}", kRingChannel));
@@ -101,6 +102,9 @@ TEST_F(History, APlayedHandIsReviewedKeptMailedAndDeleted) {
                 HasSubstr(LastRequest(NetEvent::CTOS::C_HAND_INFO_PAGE).at("gameid").get<std::string>()));
     EXPECT_EQ(mail.at("attachments").at(0).at("type"), "text/html");
     EXPECT_THAT(mail.at("attachments").at(0).at("text").get<std::string>(), HasSubstr("1st : $30<br />2nd : $16"));
+
+    Tap("PopupHandDetail/close");
+    Tap("PopupHandRecord/close");
 
     // The next player on this device does not inherit it.
     MembershipManager::Instance().Logout();
