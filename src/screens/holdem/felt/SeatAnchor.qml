@@ -1,5 +1,6 @@
 import QtQuick
 import Corvane.Ui
+import Corvane.Table
 import Corvane.Holdem
 
 // One place. Its points are canvas positions on the left half of the table; on the right they are mirrored.

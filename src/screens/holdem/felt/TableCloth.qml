@@ -1,5 +1,6 @@
 import QtQuick
 import Corvane.Ui
+import Corvane.Table
 import Corvane.Holdem
 
 HoldemTableCloth {
@@ -10,49 +11,7 @@ HoldemTableCloth {
     readonly property bool gilded: ground !== HoldemTableCloth.Normal
     readonly property int shadeIndex: isFinal ? 6 : colorIndex
 
-    component Ring: Rectangle {
-        property int inset
-
-        anchors.fill: parent
-        anchors.margins: inset
-        radius: 420 - inset
-        color: "transparent"
-        antialiasing: true
-    }
-
-    Item {
-        x: 84
-        y: 280
-        width: 912
-        height: 1250
-
-        Ring { inset: -8; anchors.topMargin: 4; anchors.bottomMargin: -24; color: Theme.faded("black", 0.3) }
-        Ring {
-            border.width: 3
-            border.color: table.gilded ? Theme.gold : Qt.lighter(FeltStyle.wood, 1.4)
-            gradient: Gradient {
-                GradientStop { position: 0; color: table.gilded ? Qt.darker(Theme.gold, 1.9) : FeltStyle.wood }
-                GradientStop { position: 1; color: table.gilded ? Qt.darker(Theme.gold, 3.4) : FeltStyle.darkWood }
-            }
-        }
-        Ring {
-            inset: 36
-            color: FeltStyle.tableColor[table.shadeIndex]
-
-            Picture {
-                anchors.fill: parent
-                name: "felt_light"
-                radius: parent.radius
-                tint: FeltStyle.lightColor[table.shadeIndex]
-            }
-        }
-        Ring { inset: 34; border.width: 3; border.color: Theme.faded(Theme.gold, 0.8) }
-        Ring {
-            inset: 104
-            border.width: 2
-            border.color: table.gilded ? Theme.faded(Theme.gold, 0.4) : Theme.faded(Theme.text, 0.1)
-        }
-    }
+    Cloth { x: 84; y: 280; width: 912; height: 1250; shade: table.shadeIndex; gilded: table.gilded }
 
     Column {
         anchors.horizontalCenter: parent.horizontalCenter

@@ -1,6 +1,5 @@
 import QtQuick
 import Corvane.Ui
-import Corvane.Holdem
 
 // A player's name over their stack. A long name is cut short; a long amount shrinks instead.
 Rectangle {
@@ -20,7 +19,7 @@ Rectangle {
     width: 228
     height: 92
     radius: Theme.radiusSmall
-    color: FeltStyle.plate
+    color: Theme.faded(Theme.page, 0.94)
     border.width: highlighted ? 3 : Theme.hairline
     border.color: highlighted ? Theme.gold : Theme.line
 
