@@ -1,0 +1,190 @@
+// The scene under orders and timings of events that the sandbox's dealer never produces.
+
+#include "data/player/my_info.h"
+#include "engine/scene_manager.h"
+#include "engine/transform.h"
+#include "flow/game/game_manager.h"
+#include "foundation/popups.h"
+#include "platform/preferences.h"
+#include "platform/sound_player.h"
+#include "screens/baccarat/baccarat_scene.h"
+#include "screens/baccarat/chips/baccarat_chip_stack.h"
+#include "support/baccarat_samples.h"
+#include "support/client_test.h"
+#include "support/request_log.h"
+
+namespace Corvane::Baccarat {
+namespace {
+
+using namespace Samples;
+using enum NetEvent::GTOC;
+
+class BaccaratScene : public ClientTest {
+protected:
+    BaccaratScene() {
+        OpenWindow();
+        DataPool::MyInfo::Instance().UserKey = "me";
+        GameManager::Instance().GameType = NetCommon::GAME_TYPE::baccarat;
+        SoundPlayer::Instance().OnPlay.Add(this, [this](const QString& name) { sounds.append(name); });
+    }
+
+    void Play(NetEvent::GTOC gtoc, Json pack = Json::object()) {
+        pack["tid"] = "B1";
+        GameManager::Instance().OnNotiGame({{"data", {{"gtoc", gtoc}, {"pack", pack}}}});
+    }
+    void Enter(const Json& game, bool isSqueezed = false) {
+        Play(BACCARRAT_GAME_INFO, BaccaratSnapshot(game));
+        Model().IsCardOpenAutoTable = !isSqueezed;
+        SceneManager::Instance().LoadAsync("Baccarat");
+        Step(0.05);
+    }
+    /// With 7.6 seconds left, and the player's 2,000 on the Player.
+    void EnterBetting() { Enter(BaccaratHand(2, Json::array(), Json::array())); }
+    void Open(NetEvent::GTOC gtoc, bool isAuto) { Play(gtoc, {{"seatNum", 3}, {"isAuto", isAuto}}); }
+    QStringList Piles() {
+        QStringList labels;
+        for (const QQuickItem* pile : FindAll("pile")) labels.append(pile->property("text").toString());
+        return labels;
+    }
+    bool LiesInItsSlot(const QString& side, int card) {
+        const QQuickItem* item = Find(Format("{0}Card{1}", side, card));
+        const QPointF slot = Transform::WorldPosition(Spot(Format("{0}_Card{1}", side, card)));
+        return item && (Transform::WorldPosition(item) - slot).manhattanLength() < 1;
+    }
+
+    RequestLog requests;
+    QStringList sounds;
+};
+
+TEST_F(BaccaratScene, TheCountdownJoinsLateAndEndsWithoutBeingTold) {
+    EnterBetting();
+    EXPECT_EQ(TextOf("countdown"), "8");
+    EXPECT_NEAR(Find("countdown")->property("timeGauge").toDouble(), 0.4, 0.01);
+    Step(2.5);
+    EXPECT_FALSE(sounds.contains("Timer"));
+    Step(4.7);
+    EXPECT_EQ(TextOf("countdown"), "1");
+    EXPECT_EQ(sounds.count("Timer"), 1);
+    Step(1);
+    EXPECT_FALSE(Find("countdown"));
+}
+
+TEST_F(BaccaratScene, AResetOrALeaveLeavesNoPhantomPileAndForgetsNoBet) {
+    EnterBetting();
+    for (const auto gtoc : {BCR_BET_RESET, REMOVE_PLAYER}) {
+        Play(BCR_BET, BaccaratBet(5, 2, 3000));
+        Step(0.1);
+        Play(gtoc, BaccaratBet(5, 0, 0));
+        Step(2);
+        EXPECT_EQ(Piles(), QStringList{"2000"}) << "the bet was still in the air";
+    }
+
+    Play(BCR_BET_RESET, BaccaratBet(3, 0, 0));
+    Play(BCR_BET, BaccaratBet(3, 1, 1000));
+    Play(BCR_BET, BaccaratBet(3, 1, 100));
+    Step(2);
+    EXPECT_EQ(Piles(), QStringList{"1100"});
+    EXPECT_EQ(Model().GameState(), Phase::BCR_BetStart);
+
+    Play(BCR_TIME_BET_END);
+    Play(BCR_BET_RESET, BaccaratBet(3, 0, 0));
+    Step(2);
+    EXPECT_TRUE(Piles().isEmpty());
+    EXPECT_EQ(Model().GameState(), Phase::BCR_BetEnd) << "a late reset does not reopen the betting";
+}
+
+TEST_F(BaccaratScene, AnExitThatComesTooLateIsBookedAndAReleaseKeepsIt) {
+    EnterBetting();
+    Tap("exit");
+    EXPECT_EQ(requests.Take(), R"(C_BCR_BET_RESET {"tid":"B1"})");
+    Play(BCR_BET_RESET, BaccaratBet(5, 0, 0));
+    Play(BCR_TIME_BET_END);
+    EXPECT_TRUE(Model().BookExit());
+    WaitUntilGone("PopupLoading", 1);
+
+    Play(RELEASE_TABLE);
+    EXPECT_TRUE(Model().BookExit());
+    Tap("exit");
+    Play(BCR_END_GAME);
+    Play(BCR_TIME_BET_START);
+    Play(BCR_BET_RESET, BaccaratBet(3, 0, 0));
+    EXPECT_EQ(requests.Take(), "") << "the player chose to stay, so a later reset is only a reset";
+}
+
+TEST_F(BaccaratScene, TheCardsAreLaidOutAsTheRoundHasThem) {
+    const struct {
+        int round;
+        bool isSqueezed;
+        int faces;
+        QString points;
+    } cases[]{
+        {100, false, 0, ""}, {102, false, 1, ""}, {106, false, 3, "9"}, {101, true, 2, "9"}, {106, true, 4, "97"}};
+    for (const auto& [round, isSqueezed, faces, points] : cases) {
+        SCOPED_TRACE(round);
+        Enter(BaccaratHand(round), isSqueezed);
+        EXPECT_EQ(FindAll("face").size(), faces);
+        EXPECT_EQ(FindAll("back").size(), 4 - faces);
+        QString shown;
+        for (const char* point : {"PlayerPoint", "BankerPoint"}) shown += Find(point) ? TextOf(point) : "";
+        EXPECT_EQ(shown, points);
+        EXPECT_EQ(LiesInItsSlot("Player", 1), round != 102);
+    }
+    EXPECT_THAT(sounds, testing::IsEmpty());
+}
+
+TEST_F(BaccaratScene, AnEventThatOvertakesAnAnimationCutsItShort) {
+    Enter(BaccaratHand(100));
+    Open(BCR_CARD_OPEN_PLAYER_1, true);
+    Step(0.5);
+    Open(BCR_CARD_OPEN_PLAYER_2, true);
+    EXPECT_EQ(TextOf("PlayerPoint"), "9");
+    Step(4.1);
+    EXPECT_TRUE(LiesInItsSlot("Player", 1) && LiesInItsSlot("Player", 2));
+    EXPECT_EQ(sounds.count("Player_9_Natural"), 1);
+}
+
+TEST_F(BaccaratScene, ANewSqueezeFirstPutsBackTheCardsOfTheLast) {
+    Preferences::Instance().SetInt("me_GuideShowCnt", 9);
+    Enter(BaccaratHand(100), true);
+    Open(BCR_CARD_OPEN_PLAYER_1, false);
+    Step(1);
+    Open(BCR_CARD_OPEN_PLAYER_2, false);
+    EXPECT_EQ(FindAll("guide").size(), 1) << "the tenth hint is the last";
+    Tap("squeeze1/open");
+    EXPECT_EQ(requests.Take(), R"(C_BCR_CARD_MENUAL_OPEN {"tid":"B1","card_idx":11,"dir":4,"val":0,"isDone":true})");
+
+    Play(BCR_CARD_MENUAL_OPEN, {{"info", {{"card_idx", 11}, {"dir", 4}, {"val", 0}, {"isDone", true}}}});
+    Open(BCR_CARD_OPEN_BANKER_1, false);
+    Step(1);
+    EXPECT_TRUE(LiesInItsSlot("Player", 1) && LiesInItsSlot("Player", 2));
+    EXPECT_EQ(FindAll("face").size(), 2);
+    EXPECT_EQ(TextOf("PlayerPoint"), "9");
+
+    Open(BCR_CARD_OPEN_BANKER_2, false);
+    Play(BCR_CARD_MENUAL_OPEN, {{"info", {{"card_idx", 0}, {"dir", 1}, {"val", 0.7}, {"isDone", true}}}});
+    Step(1.5);
+    EXPECT_EQ(TextOf("BankerPoint"), "7") << "index 0 means both cards";
+}
+
+TEST_F(BaccaratScene, AutoPlayIsForDevelopersOnly) {
+    EnterBetting();
+    EXPECT_FALSE(Find("autoPlay") || Find("nextCards"));
+
+    Application::Instance().isDeveloper = true;
+    Enter(Json::object());
+    Tap("autoPlay");
+    Play(BCR_TIME_BET_START);
+    EXPECT_THAT(requests.Take().toStdString(), testing::MatchesRegex(R"(C_BCR_BET .*"type":[12],"chip":1000.)"));
+    Play(BCR_BET, BaccaratBet(3, 1, 1000));
+    EXPECT_EQ(requests.Take(), R"(C_BCR_BET_COMPLETE {"tid":"B1"})");
+}
+
+TEST(BaccaratPile, ALargeAmountIsWrittenInGroupsOfFourDigits) {
+    for (const auto& [amount, text] : std::map<int64_t, QString>{
+             {9999, "9999"}, {10'000, "1万"}, {12'345, "1.2万"}, {250'000'000, "2.5億"}, {INT64_MAX, "922.3京"}}) {
+        EXPECT_EQ(BaccaratChipStack::AmountText(amount), text);
+    }
+}
+
+}  // namespace
+}  // namespace Corvane::Baccarat
