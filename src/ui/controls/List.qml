@@ -21,6 +21,8 @@ ListView {
         ignoreUnknownSignals: true
 
         function onScrollRequested(index) {
+            // A row may just have changed its height.
+            list.forceLayout()
             list.positionViewAtIndex(index, ListView.Contain)
         }
     }
