@@ -69,6 +69,8 @@ public:
     Tables GetTableList(NetCommon::GAME_TYPE gameType, Field field, bool desc);
     /// Announces the list in that order; does nothing when nobody listens.
     void SortTableList(NetCommon::GAME_TYPE gameType, Field field, bool desc);
+    Field SortField(NetCommon::GAME_TYPE gameType) const { return selectField_.at(gameType); }
+    bool SortsDescending() const { return desc_; }
     int32_t GetTableCount(NetCommon::GAME_TYPE gameType) const;
 
     /// Quick start: the fullest table with a free seat in the highest of these channels. Returns its channel, or 0.

@@ -41,7 +41,7 @@ HomeLobby {
             TournamentTabListAdapterView { Layout.fillWidth: true; visible: lobby.showsTabSets }
             ChannelListAdapterView { Layout.topMargin: Theme.gap }
         }
-        Item { objectName: "GoldLobby"; anchors.fill: parent; visible: lobby.view === HomeLobby.GoldLobby }
+        GoldLobbyView { objectName: "GoldLobby"; anchors.fill: parent; visible: lobby.view === HomeLobby.GoldLobby }
     }
     BottomBar { id: bottomBar; anchors.bottom: parent.bottom; width: parent.width; lobby: lobby }
 }

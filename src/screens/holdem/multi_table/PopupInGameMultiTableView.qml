@@ -25,6 +25,7 @@ PopupInGameMultiTable {
             Layout.fillHeight: true
 
             ChannelListAdapterView { anchors.fill: parent; visible: !popup.showGoldTables; forPopup: true; popupSubType: popup.subType }
+            GoldTableListAdapterView { anchors.fill: parent; visible: popup.showGoldTables }
         }
     }
 }
