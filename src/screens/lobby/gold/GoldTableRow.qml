@@ -23,7 +23,7 @@ Panel {
         y: (entry.headHeight - height) / 2
         width: 88
         height: 88
-        name: "In_Gold_" + ["10K", "100", "100M", "1M", "1B"][entry.row.tier ?? 0]
+        name: "In_Gold_" + ["10K", "100K", "100M", "1M", "1B"][entry.row.tier ?? 0]
     }
     Column {
         x: 140
