@@ -59,13 +59,16 @@ TEST_F(BaccaratTest, ABookedExitLeavesAfterTheHand) {
     EXPECT_FALSE(Model().SetTableInfoCompleted);
 }
 
-TEST_F(BaccaratTest, LeavingWhileBettingTakesTheBetsBackFirst) {
-    JoinAndSit();
+TEST_F(BaccaratTest, InFromTheGoldLobbyAndOutAgainWithTheBetsTakenBack) {
+    Tap("baccarat");
+    Tap("goldTableList/join");
+    Tap("sitDown4");
     Tap("Banker4");
     ClearRequests();
     Tap("exit");
     WaitForLobby();
     EXPECT_EQ(RequestNames().mid(0, 3), QStringList({"C_BCR_BET_RESET", "C_LEAVE_TABLE", "C_LEAVE_CHANNEL"}));
+    WaitFor("goldTableList");
     EXPECT_EQ(Gold(), 12'500 * kDollar);
 }
 
