@@ -12,6 +12,7 @@
 #include "foundation/popups.h"
 #include "foundation/sounds.h"
 #include "foundation/terms.h"
+#include "platform/screen_awake.h"
 #include "protocol/messages/account.h"
 #include "protocol/messages/game.h"
 #include "protocol/messages/tournament.h"
@@ -50,6 +51,7 @@ void UpdateObserverCount() {
 }  // namespace
 
 void HoldemMain::Awake() {
+    KeepScreenAwake(this, GetTranslationCommon("HOLDEM"));
     showTableListButton = Application::Instance().isDeveloper;
     GameMain::Awake();
 }
