@@ -103,7 +103,14 @@ HoldemPlayer {
         Label { id: rank; objectName: "handRank"; anchors.centerIn: parent; text: player.handRank; color: Theme.gold; size: player.mine ? 26 : 21; bold: true }
     }
 
-    PlayerWinAmountView { anchors.horizontalCenter: parent.horizontalCenter; y: 140; rise: 56 }
+    // Another player's open cards cover the avatar, so there it stands in for the stack, which is about to change.
+    PlayerWinAmountView {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: player.mine ? 40 : 130
+        width: Math.max(implicitWidth, player.mine ? 0 : plate.width - 12)
+        height: 48
+        rise: 38
+    }
     ChatMacroView {
         x: -tailX
         y: -60 - height
