@@ -1,6 +1,8 @@
 #include "data/lobby/gold_table_info.h"
 #include "data/lobby/lobby_state.h"
+#include "data/texts/money_text.h"
 #include "engine/scene_manager.h"
+#include "engine/stage.h"
 #include "foundation/convert.h"
 #include "screens/lobby/gold/gold_table_list_adapter.h"
 #include "support/client_test.h"
@@ -63,7 +65,7 @@ protected:
     void Picture(const QString& name) { SavePicture("gold_lobby/" + name); }
 };
 
-TEST_F(GoldLobbyJourney, FromARowToWatchingAndOnToASeat) {
+TEST_F(GoldLobbyJourney, FromARowToWatchingASeatAndAShowdown) {
     const QString tid = LayTable({{"cid", 10606}, {"players", {Caller("Bo"), Caller("Cy")}}});
     Launch();
     Open("goldTables");
@@ -84,7 +86,25 @@ TEST_F(GoldLobbyJourney, FromARowToWatchingAndOnToASeat) {
     Step(1);
     EXPECT_EQ(SeatOf(tid).at("chips"), Dollars(40));
 
+    Tap("waitBigBlind");
+    Step(0.5);
+    Deal(tid,
+         {{"button", 4}, {"hands", {{"Ada", Json::array({"AS", "AH"})}}}, {"board", {"AD", "AC", "7H", "2C", "KS"}}});
+    Act("raise");
+    Tap("preset1");
+    Tap("betting/raise");
+    Act("raise");
+    const QQuickItem* slider = WaitFor("raiseGauge/slider");
+    const QRectF track = slider->mapRectToItem(Stage::Instance().Canvas(), slider->boundingRect());
+    Drag({track.left() + 30, track.center().y()}, track.center());
+    Tap("betting/raise");
+    CallDown();
+    EXPECT_EQ(Requests(CTOS::C_BET_RACE).size(), 2);
+    Step(3);
+    EXPECT_EQ(TextOf("myPlace/stack"), CommonUtil::ConvertChipToString(SeatOf(tid).at("chips").get<int64_t>()));
+
     ChooseFromMenu("leave");
+    Tap("PopupTwoButton/right");
     WaitFor("GoldLobby");
 }
 
