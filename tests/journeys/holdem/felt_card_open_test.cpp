@@ -54,6 +54,32 @@ TEST_F(CardOpenTest, LeftAloneItOpensAfterTenSeconds) {
     ExpectCardsAtTheSeat();
 }
 
+TEST_F(CardOpenTest, AShowdownIsNotPlayedBehindIt) {
+    SitDown({{"players", {Player("Ada", 1, "wait"), Player("Bo", 4, "call")}}}, "Slide");
+    Deal({{"hands", {{"Ada", {"AS", "TH"}}}}, {"button", 1}});
+    WaitFor("openModeOff");
+    const QStringList inSwitchBar = WaitFor("table0")->property("cards").toStringList();
+    EXPECT_EQ(inSwitchBar.size(), 2);
+    EXPECT_EQ(inSwitchBar.value(0), "Card_Back_Red");
+    RaiseToMax();
+
+    WaitFor("PopupInGameShowDown");
+    EXPECT_FALSE(Find("cardOpen"));
+    EXPECT_FALSE(Find("bookBetting"));
+    EXPECT_EQ(FacesIn("myPlace"), "AS TH");
+    WaitForPhase(GameDefine::GameState::EndGame);
+}
+
+TEST_F(CardOpenTest, AFoldEndsItThoughTheHandGoesOn) {
+    SitDown({{"players", {Player("Ada", 1, "wait"), Player("Bo", 2, "wait"), Player("Cy", 3, "wait")}}}, "Squeeze");
+    Deal({{"hands", {{"Ada", {"AS", "TH"}}}}, {"button", 1}});
+    WaitFor("openModeOff");
+    Act("fold");
+    WaitUntilGone("cardOpen", 1);
+    EXPECT_EQ(FacesIn("myPlace"), "AS TH");
+    EXPECT_FALSE(Find("myPlace/handRank"));
+}
+
 TEST_F(CardOpenTest, ATurnThatRunsOutFillsTheGaugeAndBlinks) {
     DealWith("Slide");
     Tap("openModeOff");

@@ -196,7 +196,8 @@ void CardManager::OpenMyCard(bool cardOpenManually) {
     if (codes.isEmpty()) return Debug::LogFormat("OpenMyCard cardIndex is null: {0}", model.TID);
 
     model.OpenMyCard = true;
-    if (cardOpenManually && !model.IsOmahaChannel() && !model.IsAway() && model.PrizeList.empty()) {
+    const bool isOver = model.RecvEndGame || !model.PrizeList.empty();
+    if (cardOpenManually && !model.IsOmahaChannel() && !model.IsAway() && !isOver) {
         return CardOpen::Instance()->SetCard(hand);
     }
     for (int i = 0; i < std::ssize(hand); ++i) {
@@ -226,6 +227,7 @@ void CardManager::AfterMyCardsOpened() {
 void CardManager::OnUpdateBettingInfo(const PlayerInfoPtr& player) {
     if (player->Bet != Bet::Fold) return;
     const bool mine = player->SeatNum == Model().MySeatNum;
+    if (mine) CardOpen::Instance()->CompleteMove();
     for (Card* card : HandOf(player->SeatNum)) card->Fold(mine);
     if (!mine) handCard_.erase(player->SeatNum);
 }

@@ -26,7 +26,9 @@ void CardManager::EndGame() {
     Debug::LogFormat("CardManager EndGame IsGameEndFold: {0} IsGameEndShowdown: {1} RecvEndGame: {2}",
                      model.IsGameEndFold(), model.IsGameEndShowdown(), model.RecvEndGame);
     if (!model.RecvEndGame) return;
-    if (model.IsGameEndFold()) return CardOpen::Instance()->CompleteMove();
+    // However the hand has ended, an opening that is still up would hide it.
+    CardOpen::Instance()->CompleteMove();
+    if (model.IsGameEndFold()) return;
     StartRoutine(model.IsGameEndShowdown() ? ShowDown() : NormalShowDown());
 }
 

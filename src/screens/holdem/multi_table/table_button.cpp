@@ -103,6 +103,8 @@ void TableButton::SetStateText(const QString& text) {
             if (text.contains(HoldemTable::GetCardText(code))) pictures.append(CardManager::GetCardName(code));
         }
     }
+    // A card that the player has yet to turn up is a question mark in the text.
+    if (pictures.size() == 1) pictures.prepend(CardManager::GetCardBack());
     cards = pictures;
 }
 
