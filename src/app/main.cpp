@@ -26,6 +26,11 @@ namespace {
 std::unique_ptr<QGuiApplication> ConnectToDisplay(int& argc, char** argv) {
     // The web engine starts much later, but this must be set now.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Shapes have no smooth edges without it.
+    QSurfaceFormat format;
+    format.setSamples(4);
+    QSurfaceFormat::setDefaultFormat(format);
+
     // Qt's own answer to a missing display is a page of advice and an abort.
     const QtMessageHandler usual =
         qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString&) {
@@ -37,11 +42,6 @@ std::unique_ptr<QGuiApplication> ConnectToDisplay(int& argc, char** argv) {
 }
 
 void OpenWindow() {
-    // Shapes have no smooth edges without it.
-    QSurfaceFormat format;
-    format.setSamples(4);
-    QSurfaceFormat::setDefaultFormat(format);
-
     const QImage emblem = Pictures::Instance().Render(SkinManager::Instance().GetSprite("CORVANE_LOGO"), {128, 128});
     QGuiApplication::setWindowIcon(QPixmap::fromImage(emblem));
     const QSize room = QGuiApplication::primaryScreen()->availableSize() * 0.92;
