@@ -103,6 +103,10 @@ void HomeLobby::Listen() {
     game.AddCallback("OnTournamentNotiCancel", this, [] { GetTournamentStateList::Instance().Send(); });
     MembershipManager::Instance().Callback().AddCallback("OnDestory", this, [this] { CancelInvoke(); });
 
+    // The lobby may be up before the registrations are in. The tournament to offer is chosen just after this event.
+    ChannelInfo::Instance().OnTournamentMyInfoUpdated.Add(
+        this, [this] { Invoke("OfferWaitingTournaments", 0, OfferWaitingTournaments); });
+
     Application& application = Application::Instance();
     application.OnBack.Add(this, &HomeLobby::OnBack);
     application.OnAnyInput.Add(this, &HomeLobby::RestartIdleTimer);

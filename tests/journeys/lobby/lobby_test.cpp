@@ -3,6 +3,7 @@
 #include "data/player/my_info.h"
 #include "engine/application.h"
 #include "engine/scene_manager.h"
+#include "flow/lobby/sequence_lobby.h"
 #include "foundation/scenes.h"
 #include "platform/translations.h"
 #include "protocol/messages/tournament.h"
@@ -91,6 +92,29 @@ TEST_F(LobbyJourney, EachTabListsItsOwnChannelsAndOnlyTournamentsArePolled) {
     CommonUtil::LoadScene("Lobby");
     Step(0.5);
     EXPECT_TRUE(Find("channel10206")) << "the next visit opens on the same tab";
+}
+
+TEST_F(LobbyJourney, ChannelsAndRegistrationsStillCountWhenTheyComeAfterTheLobbyHasOpened) {
+    const Json mttID = Control({{"cmd", "tournament.create"}, {"startInMs", 30'000}}).at("mtt_id");
+    IgnoreNext(CTOS::C_GET_CHANNEL_LIST);
+    IgnoreNext(CTOS::C_TOURNAMENT_MY_INFO, 5);
+    DataPool::LobbyState::Instance().CurrentTab = SubType::ring;
+    Launch();
+    Step(0.5);
+    ASSERT_FALSE(Find("channel10106"));
+    ASSERT_FALSE(Find("PopupTwoButton"));
+
+    SequenceLobby::Instance().GetChannelList(SubType::free_ring);
+    Step(0.5);
+    EXPECT_TRUE(Find("channel10106"));
+
+    const Json registration{{"mtt_id", mttID}, {"reg_time", "2026-01-01T00:00:00.000Z"},
+                            {"addon_cnt", 0},  {"rebuy_cnt", 0},
+                            {"is_join", 0},    {"re_entry_seq", 0},
+                            {"is_end", 0}};
+    Push(STOC::S_TOURNAMENT_MY_INFO, {{"list", Json::array({registration})}});
+    Step(0.5);
+    EXPECT_TRUE(Find("PopupTwoButton")) << "the tournament that is calling is offered";
 }
 
 TEST_F(LobbyJourney, AnAffordableChannelLeadsToATable) {

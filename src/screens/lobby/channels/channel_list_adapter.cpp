@@ -6,6 +6,7 @@
 #include "data/popups.h"
 #include "data/texts/money_text.h"
 #include "flow/lobby/get_tournament_state_list.h"
+#include "flow/lobby/sequence_lobby.h"
 #include "foundation/popups.h"
 #include "protocol/messages/lobby.h"
 #include "protocol/messages/tournament.h"
@@ -66,6 +67,8 @@ void ChannelListAdapter::OnEnable() {
 void ChannelListAdapter::Start() {
     Debug::LogFormat("ChannelListAdapter Start IsInitialized: {0} subType: {1}", isInitialized_, subType_);
     isInitialized_ = true;
+    // After a sign-in the list may be up before its channels are in, and no change of state fills an empty list.
+    SequenceLobby::Instance().Callback().AddCallback("OnGetChannelList", this, &ChannelListAdapter::FillRows);
     if (!forPopup) return SwitchTo(DataPool::LobbyState::Instance().CurrentTab);
     const SubType onScreen = HoldemDataManager::Instance().SubType;
     if (popupSubType == 0 && HasRowsFor(onScreen)) subType_ = onScreen;
