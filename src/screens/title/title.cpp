@@ -42,17 +42,6 @@ constexpr double kBarTime = 0.5;
 constexpr int kStepCount = 4;
 constexpr int kFirstStepTerm = 29;
 
-/// They must be listening before the first reply comes.
-void CreateManagers() {
-    SequenceLobby::Instance().Init();
-    SequenceGame::Instance().Init();
-    GetTournamentStateList::Instance().Init();
-    ImgDownloadManager::Instance().Init();
-    HandRecordManager::Instance().Init();
-    AvatarManager::Instance().Init();
-    BroadcastNotice::Instance().Init();
-}
-
 /// Asks the network interfaces, since looking up the host's own name can hang for seconds.
 void FindLocalAddress() {
     for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
@@ -63,6 +52,16 @@ void FindLocalAddress() {
 }
 
 }  // namespace
+
+void Title::CreateManagers() {
+    SequenceLobby::Instance().Init();
+    SequenceGame::Instance().Init();
+    GetTournamentStateList::Instance().Init();
+    ImgDownloadManager::Instance().Init();
+    HandRecordManager::Instance().Init();
+    AvatarManager::Instance().Init();
+    BroadcastNotice::Instance().Init();
+}
 
 void Title::Awake() {
     if (Application::Instance().isDeveloper) LogViewer::Instance().Init();

@@ -5,6 +5,7 @@
 #include "engine/component.h"
 #include "engine/property.h"
 #include "flow/session/gateway.h"
+#include "platform/http.h"
 
 namespace Corvane {
 
@@ -20,6 +21,16 @@ class Title : public Component {
     CORVANE_PROPERTY(QString, loadingText)
     CORVANE_PROPERTY(QString, versionText)
 
+public:
+    // The steps that the developer's start scene takes too.
+
+    /// They must be listening before the first reply comes.
+    static void CreateManagers();
+    static Routine GetIPAddress(QString url);
+    static HttpRequest AskGateway(const QString& ip);
+    /// Puts the zone's addresses in force. Throws when the gateway has not named it.
+    static void UseAddresses(const ServerZones& zones);
+
 private:
     enum class Step { Gateway, Membership, Connected, Authenticated };
 
@@ -29,7 +40,6 @@ private:
     void ShowProgress(Step step);
 
     // title_gateway.cpp
-    Routine GetIPAddress(QString url);
     Routine ConnectGateway();
     /// Each of these returns whether start-up stops there.
     bool CheckGatewayReply(const Json& reply);

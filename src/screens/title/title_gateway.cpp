@@ -6,7 +6,6 @@
 #include "foundation/convert.h"
 #include "foundation/popups.h"
 #include "platform/desktop.h"
-#include "platform/http.h"
 #include "platform/settings.h"
 #include "platform/translations.h"
 #include "protocol/net_error.h"
@@ -36,7 +35,9 @@ bool IsUnderReview(const ServerZones& zones) {
     return next == Application::Instance().version && next != zones.at(ServerZone::Pro).AppVersion;
 }
 
-void UseAddresses(const ServerZones& zones) {
+}  // namespace
+
+void Title::UseAddresses(const ServerZones& zones) {
     CorvaneEnvironment& environment = CorvaneEnvironment::Instance();
     const bool isReview = ClientInfo::Instance().IsAppReview = IsUnderReview(zones);
     const ServerZoneInfo& zone = zones.at(isReview ? ServerZone::Dev : environment.Zone());
@@ -46,13 +47,10 @@ void UseAddresses(const ServerZones& zones) {
     environment.APIURL = zone.APIURL;
 }
 
-HttpRequest AskGateway() {
-    const ClientInfo& client = ClientInfo::Instance();
-    return Http::PostForm(CorvaneEnvironment::Instance().Gateway(),
-                          {{"ip", client.IP}, {"accountSite", QString::number(ToNumber(client.AccountSite()))}});
+HttpRequest Title::AskGateway(const QString& ip) {
+    const QString site = QString::number(ToNumber(ClientInfo::Instance().AccountSite()));
+    return Http::PostForm(CorvaneEnvironment::Instance().Gateway(), {{"ip", ip}, {"accountSite", site}});
 }
-
-}  // namespace
 
 Routine Title::GetIPAddress(QString url) {
     Debug::Log("Title GetIPAddress url: " + url);
@@ -76,7 +74,7 @@ Routine Title::ConnectGateway() {
         co_return;
     }
 
-    const HttpResponse response = co_await AskGateway();
+    const HttpResponse response = co_await AskGateway(ClientInfo::Instance().IP);
     if (response.ok) {
         Debug::Log(QString::fromUtf8(response.body));
         if (!CheckGatewayReply(ParseJson(response.body).value_or(Json()))) StartRoutine(SignIn());
