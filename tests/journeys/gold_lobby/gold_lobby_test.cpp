@@ -233,9 +233,10 @@ TEST_F(GoldLobbyJourney, TheBaccaratSideListsItsOwnTablesWithTheirRoads) {
 
     Tap("GoldLobby/tab1");
     Step(0.1);
-    IgnoreNext(CTOS::C_JOIN_TABLE);
     Tap(Row("B103") + "/join");
-    EXPECT_EQ(LastRequest(CTOS::C_JOIN_TABLE), Json({{"cid", "22103"}, {"tid", "B103"}}));
+    WaitForScene("Baccarat");
+    EXPECT_EQ(TableFocus::Current().TID(), "B103");
+    EXPECT_EQ(DataPool::LobbyState::Instance().GoldLobbyGameType, NetCommon::GAME_TYPE::holdem);
 }
 
 TEST_F(GoldLobbyJourney, AtATableTheListsLeadToMoreTables) {
