@@ -40,7 +40,7 @@ server.on('request', openSite(room, base));
 const sockets = new Sockets(room, server);
 
 const settings = {
-    environment: { zone: 'Local', Local: { Gateway: `${base}/gateway` } },
+    environment: { zone: 'Local', Local: { Gateway: `${base}/gateway`, Server: base } },
     addressLookupUrl: `${base}/address`,
     translationSheetUrl: `${base}/translations.tsv`,
     contentCatalogUrl: `${base}/content/catalog.json`,

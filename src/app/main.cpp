@@ -5,6 +5,7 @@
 #include <QSurfaceFormat>
 
 #include "app/options.h"
+#include "devtools/developer_scenes.h"
 #include "engine/application.h"
 #include "engine/scene_manager.h"
 #include "engine/stage.h"
@@ -68,7 +69,7 @@ int Run(int argc, char** argv) {
     const auto application = ConnectToDisplay(argc, argv);
     OpenWindow();
     LogScenesAsShown();
-    CommonUtil::LoadTitleScene();
+    options.scene.isEmpty() ? CommonUtil::LoadTitleScene() : DeveloperScenes::Open(options.scene);
     const int status = application->exec();
     Application::Shutdown();
     return status;

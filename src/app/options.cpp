@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QStandardPaths>
 
+#include "devtools/developer_scenes.h"
 #include "engine/application.h"
 
 namespace Corvane {
@@ -16,13 +17,19 @@ Options Options::Parse(int argc, char** argv) {
                                     "FILE");
     const QCommandLineOption dataDir("data-dir", "Keep files in DIR, not in ~/.local/share/corvane.", "DIR");
     const QCommandLineOption developer("developer", "Show the developer's buttons and panels.");
+    const QString sceneNames = DeveloperScenes::Names().join(", ");
+    const QCommandLineOption scene("scene", "With --developer, start at the panel NAME: " + sceneNames + ".", "NAME");
 
     QCommandLineParser parser;
     parser.setApplicationDescription("The client of the Corvane card room.");
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOptions({config, dataDir, developer});
+    parser.addOptions({config, dataDir, developer, scene});
     parser.process(application);
+    if (parser.isSet(scene) && !parser.isSet(developer)) throw std::runtime_error("--scene needs --developer");
+    if (parser.isSet(scene) && !DeveloperScenes::Names().contains(parser.value(scene))) {
+        throw std::runtime_error("--scene takes one of " + sceneNames.toStdString());
+    }
 
     return {
         .configFile = parser.isSet(config) ? parser.value(config)
@@ -30,6 +37,7 @@ Options Options::Parse(int argc, char** argv) {
         .dataFolder = parser.isSet(dataDir) ? parser.value(dataDir)
                                             : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
         .developer = parser.isSet(developer),
+        .scene = parser.value(scene),
     };
 }
 

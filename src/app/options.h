@@ -13,6 +13,8 @@ struct Options {
     QString configFile;
     QString dataFolder;
     bool developer = false;
+    /// One of DeveloperScenes; empty for the title screen.
+    QString scene;
 };
 
 }  // namespace Corvane

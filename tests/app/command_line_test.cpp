@@ -15,7 +15,9 @@ TEST(CommandLine, WhatCannotStartSaysSoInOneLine) {
         const char* output;
     } cases[] = {
         {{"--version"}, 0, "corvane [0-9.]+\n"},
-        {{"--help"}, 0, ".*--config.*--data-dir.*--developer.*"},
+        {{"--help"}, 0, ".*--config.*--data-dir.*--developer.*--scene.*LocalTest.*InGameTest.*DebugBillingTest.*"},
+        {{"--scene", "LocalTest"}, 1, "corvane: --scene needs --developer\n"},
+        {{"--developer", "--scene", "Lobby"}, 1, "corvane: --scene takes one of [^\n]*\n"},
         {{"--config", folder.filePath("none.json")}, 1, "corvane: cannot read the settings file [^\n]*none.json\n"},
         {{"--config", folder.filePath("bad.json")}, 1, "corvane: [^\n]*bad.json is not a JSON object\n"},
         {{"--data-dir", folder.path()}, 1, "corvane: cannot open a display\n"},
