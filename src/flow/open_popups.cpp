@@ -20,6 +20,10 @@ std::optional<TournamentDetail> Tournament() {
     return TournamentDetail{PropertyOf(*popup, "mttID").toUInt(), PropertyOf(*popup, "isClickEnterBtn").toBool()};
 }
 
+void ForgetEnterClick() {
+    if (Popup* popup = CommonUtil::GetVisiblePopup("PopupTournament")) popup->setProperty("isClickEnterBtn", false);
+}
+
 std::optional<bool> SafeIsTypeChip() {
     const Popup* popup = CommonUtil::GetVisiblePopup("PopupSafe");
     if (!popup) return std::nullopt;

@@ -14,6 +14,8 @@ struct TournamentDetail {
 
 /// "mttID" and "isClickEnterBtn" of PopupTournament.
 std::optional<TournamentDetail> Tournament();
+/// Clears "isClickEnterBtn": a press asks for one entry only.
+void ForgetEnterClick();
 
 /// "isTypeChip" of PopupSafe.
 std::optional<bool> SafeIsTypeChip();

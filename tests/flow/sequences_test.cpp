@@ -122,10 +122,11 @@ TEST_F(FlowTest, OnlyAConnectionsFirstRegistrationsAreRejoined) {
 
 TEST_F(FlowTest, TheEnterButtonEntersUnlessTheHistoryHasARank) {
     StandIn("PopupTournamentView", "Popup { property int mttID: 7; property bool isClickEnterBtn: true }");
-    CommonUtil::ShowPopup("PopupTournament");
+    Popup* detail = CommonUtil::ShowPopup("PopupTournament");
     ListTournaments({Tournament(7, -1h)});
     Register(7);
     Reply(STOC::S_TOURNAMENT_USER_HIST, {{"list", Json::array()}});
+    detail->setProperty("isClickEnterBtn", true);
     Reply(STOC::S_TOURNAMENT_USER_HIST, Json::parse(R"({"list":[{"mtt_id":7, "mtt_rank":-1, "re_entry_seq":0}]})"));
     EXPECT_THAT(sent[CTOS::C_TOURNAMENT_ENTER], testing::SizeIs(1));
     EXPECT_TRUE(Registry().RegisteredTournamentInfo.empty());

@@ -219,11 +219,15 @@ void SequenceLobby::OnTournamentMyInfo(const Json& reply) {
 
 void SequenceLobby::OnTournamentUserHist(const Json& reply) {
     const Json& history = Optional(DataOf(reply), "list");
+    const auto popup = OpenPopups::Tournament();
+    const bool wantsToEnter = popup && popup->IsClickEnterBtn;
+    OpenPopups::ForgetEnterClick();
     if (!IsRefused(reply) && history.is_array()) {
         RemoveRankedEntries(history);
         ChannelInfo::Instance().UpdateHoldemChannelInfo(history, true);
-        const auto popup = OpenPopups::Tournament();
-        if (popup && popup->IsClickEnterBtn) EnterUnlessKnockedOut(popup->MTTID);
+        if (wantsToEnter) EnterUnlessKnockedOut(popup->MTTID);
+    } else if (wantsToEnter) {
+        CommonUtil::HideLoading();
     }
 
     if (!MyInfo::Instance().IsInGame()) return;
