@@ -7,6 +7,8 @@ ListView {
 
     property string emptyText: Tr.term("List/Empty")
     property string emptyIcon: "cards"
+    // Where a row that the model asks for comes to stand.
+    property int scrollMode: ListView.Contain
 
     Layout.fillWidth: true
     Layout.fillHeight: true
@@ -23,7 +25,7 @@ ListView {
         function onScrollRequested(index) {
             // A row may just have changed its height.
             list.forceLayout()
-            list.positionViewAtIndex(index, ListView.Contain)
+            list.positionViewAtIndex(index, list.scrollMode)
         }
     }
     Column {
