@@ -32,14 +32,6 @@ QString BuyInText(const TournamentChannel& tournament, bool withFee) {
     return withFee && !tournament.IsPrizeTypeRuby() ? tournament.BuyInWithFee() : ConvertChipToString(tournament.BuyIn);
 }
 
-QString PrizeText(const TournamentChannel& tournament) {
-    if (tournament.IsOfflineFinal) return GetTranslationCommon(300);
-    if (!tournament.IsPrizeTypeTicket()) return ConvertChipToString(tournament.TotalPrize());
-    const int64_t count = DataPool::TournamentPrizeInfo::Instance().GetTicketCount(
-        tournament.PrizeType, tournament.RegCnt, tournament.TotalPrize(), tournament.PrizeProductUID);
-    return GetTranslationCommon("TICKET") + (count >= 2 ? Format(" X {0}", count) : QString());
-}
-
 QString FinishedText(const TournamentChannel& tournament) {
     const QString finished = GetTranslationCommon(50);
     if (tournament.NextMTTID != 0 && tournament.MTTRank == 1) return finished + '\n' + GetTranslationCommon(49);
@@ -57,6 +49,14 @@ bool IsClosedAtTheTable(const TournamentChannel& tournament) {
 
 void TournamentItem::ShowDetail(uint32_t id) {
     CommonUtil::GetPopup("PopupTournament", {{"mttID", id}})->Show(false, true);
+}
+
+QString TournamentItem::PrizeText(const TournamentChannel& tournament) {
+    if (tournament.IsOfflineFinal) return GetTranslationCommon(300);
+    if (!tournament.IsPrizeTypeTicket()) return ConvertChipToString(tournament.TotalPrize());
+    const int64_t count = DataPool::TournamentPrizeInfo::Instance().GetTicketCount(
+        tournament.PrizeType, tournament.RegCnt, tournament.TotalPrize(), tournament.PrizeProductUID);
+    return GetTranslationCommon("TICKET") + (count >= 2 ? Format(" X {0}", count) : QString());
 }
 
 void TournamentItem::Awake() {

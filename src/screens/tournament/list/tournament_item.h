@@ -43,6 +43,8 @@ public:
 
     /// Opens the tournament's detail popup.
     static void ShowDetail(uint32_t id);
+    /// The prize pool: money, or a number of tickets.
+    static QString PrizeText(const DataPool::TournamentChannel& tournament);
 
 private:
     using State = DataPool::TournamentChannel::TournamentState;

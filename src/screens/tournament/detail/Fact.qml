@@ -1,0 +1,7 @@
+import Corvane.Ui
+
+// A row of a FactGroup; it is left out while it has no value.
+InfoRow {
+    flat: true
+    visible: value !== ""
+}
