@@ -30,5 +30,6 @@ HoldemMain {
         Label { text: main.tmtInfo; size: Theme.small }
     }
     BottomButtonsView { anchors.fill: parent }
+    TournamentLayer { anchors.fill: parent }
     InGameTimerView { anchors.fill: parent }
 }

@@ -13,6 +13,7 @@
 #include "screens/holdem/multi_table/table_button_manager.h"
 #include "screens/holdem/popups/in_game_timer.h"
 #include "screens/holdem/table_on_screen.h"
+#include "screens/holdem/tournament/tournament_popups.h"
 
 namespace Corvane::Holdem {
 namespace {
@@ -27,8 +28,7 @@ constexpr char kBreakPopup[] = "PopupInGameAddOnBreakTime";
 constexpr char kHandForHandPopup[] = "PopupInGameHandForHand";
 constexpr char kResultPopup[] = "PopupInGameTournamentResult";
 
-/// The "type" of the hand-for-hand popup.
-enum class HandForHand { Open, OpenWithWaiting, DropOut };
+using HandForHand = PopupInGameHandForHand::PopupType;
 
 bool IsMoving() {
     return Model().GameState() == GameState::MoveTable;
@@ -99,7 +99,7 @@ void HoldemMain::ShowPopupHandForHand() {
     const HandForHand type = !std::exchange(showHandForHandOpen_, true) ? HandForHand::Open
                              : model.IsGameOver()                       ? HandForHand::DropOut
                                                                         : HandForHand::OpenWithWaiting;
-    ShowPopupWith(kHandForHandPopup, {{"type", ToNumber(type)}});
+    ShowPopupWith(kHandForHandPopup, {{"type", QVariant::fromValue(type)}});
 }
 
 // ---- Moving to another table

@@ -1,0 +1,19 @@
+import QtQuick
+import QtQuick.Layouts
+import Corvane.Holdem
+import Corvane.Ui
+
+PopupInGameHandForHand {
+    id: popup
+
+    useOverlay: false
+    hideOnBackButton: false
+
+    TableNotice {
+        opacity: popup.progress
+        title: popup.labels[0] ?? ""
+
+        Caption { Layout.fillWidth: true; text: popup.labels[1] ?? ""; size: 32; centered: true; wrapMode: Text.Wrap }
+        Spinner { Layout.alignment: Qt.AlignHCenter; Layout.topMargin: Theme.gap / 2; implicitWidth: 72; implicitHeight: 72 }
+    }
+}
