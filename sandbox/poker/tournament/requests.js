@@ -144,9 +144,15 @@ export function tournamentRequests({ schedule, tables, room }) {
             return data;
         },
 
-        C_TOURNAMENT_MY_CHIP_RANK: forEntry(({ live }, entry) => ({
-            rank: 1 + live.filter((other) => stackOf(other) > stackOf(entry)).length, total: live.length,
-        })),
+        // The client goes on asking for as long as it shows the table, also after a knock-out.
+        C_TOURNAMENT_MY_CHIP_RANK({ account, data }) {
+            const tournament = tournamentOf(data);
+            const { id: mtt_id, live, entries } = tournament;
+            const entry = tournament.entryOf(account) ?? refuse('TMT_NOT_REGIST');
+            if (entry.dropTime) return { mtt_id, rank: tournament.placeOf(entry), total: entries.length };
+            const rank = 1 + live.filter((other) => stackOf(other) > stackOf(entry)).length;
+            return { mtt_id, rank, total: live.length };
+        },
 
         C_TOURNAMENT_CHIP_RANK_LIST({ account, data }) {
             const tournament = tournamentOf(data);
