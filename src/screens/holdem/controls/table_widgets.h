@@ -18,7 +18,7 @@ protected:
 };
 
 /// Opens the chat, for a player who is seated.
-class ChatBtn : public TableWidget {
+class ChatBtn : public Corvane::Holdem::TableWidget {
     Q_OBJECT
     QML_ELEMENT
 
@@ -31,7 +31,7 @@ protected:
 };
 
 /// Opens the channel's hand history.
-class RecordBtn : public TableWidget {
+class RecordBtn : public Corvane::Holdem::TableWidget {
     Q_OBJECT
     QML_ELEMENT
 
@@ -43,7 +43,7 @@ protected:
 };
 
 /// A sit-and-go's prize pool; a tap shows how it is split.
-class TotalPrizeBtn : public TableWidget {
+class TotalPrizeBtn : public Corvane::Holdem::TableWidget {
     Q_OBJECT
     QML_ELEMENT
 
@@ -57,7 +57,7 @@ protected:
 };
 
 /// Spends one of a tournament's time extensions, and shows how many are left.
-class ShotClockBtn : public TableWidget {
+class ShotClockBtn : public Corvane::Holdem::TableWidget {
     Q_OBJECT
     QML_ELEMENT
 
@@ -78,7 +78,7 @@ private:
 };
 
 /// A friend table's password, and what the player has won or lost there since sitting down.
-class FriendMatch : public TableWidget {
+class FriendMatch : public Corvane::Holdem::TableWidget {
     Q_OBJECT
     QML_ELEMENT
 

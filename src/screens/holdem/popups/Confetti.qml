@@ -5,7 +5,7 @@ import Corvane.Ui
 Item {
     id: confetti
 
-    property real fallen: 0
+    property real fallen
     readonly property var tones: [Theme.gold, Theme.green, Theme.blue, Theme.red]
 
     NumberAnimation on fallen { from: 0; to: 1; duration: 4500; running: confetti.visible }

@@ -20,7 +20,7 @@ private:
 };
 
 /// The player's place by chips, which it asks the server for. A tap opens the tournament's details.
-class TournamentMyRankBtn : public TableWidget {
+class TournamentMyRankBtn : public Corvane::Holdem::TableWidget {
     Q_OBJECT
     QML_ELEMENT
 

@@ -19,7 +19,7 @@ protected:
 };
 
 /// Counts the last minute before the start, by the server's clock.
-class TournamentStartCount : public TournamentCeremony {
+class TournamentStartCount : public Corvane::Holdem::TournamentCeremony {
     Q_OBJECT
     QML_ELEMENT
 
@@ -35,7 +35,7 @@ private:
 
 /// Draws the final table's first dealer: a reel of names stops on the one that the server has chosen, the button goes
 /// to that seat, and a short count leads to the first hand.
-class TournamentFinalTableSlot : public TournamentCeremony {
+class TournamentFinalTableSlot : public Corvane::Holdem::TournamentCeremony {
     Q_OBJECT
     QML_ELEMENT
 
