@@ -65,7 +65,8 @@ void HoldemMain::NewRound() {
             OnShowFinalTableDeco.Raise();
         }
     }
-    std::exchange(model.BlindUp, false) ? AnnounceBlindUp() : OnUpdateBlinds.Raise();
+    // The table plays on behind the result of a player who is out.
+    std::exchange(model.BlindUp, false) && !isResultOpen_ ? AnnounceBlindUp() : OnUpdateBlinds.Raise();
 }
 
 void HoldemMain::AnnounceBlindUp() {

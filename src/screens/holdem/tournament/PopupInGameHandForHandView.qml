@@ -9,7 +9,9 @@ PopupInGameHandForHand {
     useOverlay: false
     hideOnBackButton: false
 
+    // Above the board, which still shows the last hand.
     TableNotice {
+        y: 850 - height
         opacity: popup.progress
         title: popup.labels[0] ?? ""
 
