@@ -10,6 +10,7 @@
 #include "data/settings/bet_setting_info.h"
 #include "data/settings/game_setting_info.h"
 #include "data/texts/time_text.h"
+#include "engine/popup_manager.h"
 #include "flow/game/game_manager.h"
 #include "flow/records/hand_record_manager.h"
 #include "flow/session/farewells.h"
@@ -106,6 +107,16 @@ void ShowMaintenanceKick(const QString& period) {
         ConvertTo<DateTime>(Optional(times, "start")), ConvertTo<DateTime>(Optional(times, "end")));
 }
 
+/// Popups outlive the scene, and would greet the next player.
+void HideEveryPopup() {
+    CommonUtil::HideCurrentVisiblePopup({});
+    // Each queued one that goes brings up the next.
+    const PopupManager& popups = PopupManager::Instance();
+    while (popups.CurrentQueuedPopup() && popups.CurrentQueuedPopup()->IsShown()) {
+        popups.CurrentQueuedPopup()->Hide(true);
+    }
+}
+
 }  // namespace
 
 void MembershipManager::Awake() {
@@ -124,6 +135,7 @@ void MembershipManager::Login() {
 
 void MembershipManager::Logout() {
     Debug::Log("Logout");
+    HideEveryPopup();
     CancelInvoke();
     retryCount_ = 0;
     GameManager::Instance().Clear();

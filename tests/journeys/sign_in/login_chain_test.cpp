@@ -3,6 +3,7 @@
 #include "data/player/my_item_info.h"
 #include "flow/session/membership_manager.h"
 #include "flow/social/friend_manager.h"
+#include "foundation/popups.h"
 #include "journeys/sign_in/sign_in_test.h"
 #include "protocol/messages/account.h"
 #include "protocol/messages/user.h"
@@ -94,6 +95,7 @@ TEST_F(LoginChain, AfterALogoutTheNextAccountSeesNothingOfTheFirst) {
     ReplyTo<USER::TicketItemList>();
     Step(61);
     EXPECT_THAT(belongings(), testing::Each(testing::Gt(0)));
+    for (const bool queued : {false, true, true, true}) CommonUtil::ShowPopup("PopupOneButton", queued);
 
     MembershipManager::Instance().Logout();
     Step(0.5);
