@@ -136,6 +136,19 @@ TEST_F(Wallet, ATransferReachesExactlyTheRecipientOnScreen) {
     EXPECT_FALSE(Find("transfer")->isEnabled());
 }
 
+TEST_F(Wallet, ALateAnswerConfirmsNoOtherName) {
+    Launch();
+    OpenCashier();
+    IgnoreNext(CTOS::C_CHECK_TRANSFER_MONEY, 2);
+    CheckRecipient("bo@corvane.test");
+    QMetaObject::invokeMethod(Find("recipient"), "edited", Q_ARG(QString, "cy@corvane.test"));
+    QMetaObject::invokeMethod(Find("recipient"), "accepted");
+    Push(STOC::S_CHECK_TRANSFER_MONEY, {{"targetKey", Account("Bo").at("userkey")}});
+    Step(1);
+    EXPECT_EQ(Find("recipient")->property("text").toString(), "cy@corvane.test");
+    EXPECT_FALSE(Find("amount")->isEnabled());
+}
+
 TEST_F(Wallet, TheBackKeyLeavesTheTransactionPageBeforeTheCashier) {
     Launch();
     OpenCashier();

@@ -62,6 +62,8 @@ void PopupCashier::FailCheck() {
 }
 
 void PopupCashier::OnClickedCheck() {
+    // The return key works behind the indicator, and the first name's answer would then confirm the second.
+    if (CommonUtil::GetVisiblePopup("PopupLoading")) return;
     if (byEmail && !CommonUtil::IsValidEmail(email)) return FailCheck();
     CommonUtil::ShowLoading();
     checkResult = QString();
