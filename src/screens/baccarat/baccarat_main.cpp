@@ -6,6 +6,7 @@
 #include "data/settings/game_setting_info.h"
 #include "data/texts/money_text.h"
 #include "engine/application.h"
+#include "engine/popup_manager.h"
 #include "engine/random.h"
 #include "flow/game/game_manager.h"
 #include "flow/game/sequence_game.h"
@@ -71,7 +72,9 @@ void BaccaratMain::Start() {
     VantorCallback& game = SequenceGame::Instance().Callback();
     game.AddCallback("OnLeaveTable", this, &BaccaratMain::OnLeaveTable);
     game.AddCallback("OnTournamentNotiStart", this, &BaccaratMain::OnTournamentNotiStart);
-    Application::Instance().OnBack.Add(this, &BaccaratMain::OnClickMenu);
+    Application::Instance().OnBack.Add(this, [this] {
+        if (PopupManager::Instance().VisiblePopups().isEmpty()) OnClickMenu();
+    });
 
     betInfo = ConvertChipToString(Model().MainMinBet) + '/' + ConvertChipToString(Model().MainMaxBet);
     OnUpdateCardLeft();

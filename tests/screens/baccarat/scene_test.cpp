@@ -111,6 +111,16 @@ TEST_F(BaccaratScene, AnExitThatComesTooLateIsBookedAndAReleaseKeepsIt) {
     EXPECT_EQ(requests.Take(), "") << "the player chose to stay, so a later reset is only a reset";
 }
 
+TEST_F(BaccaratScene, TheBackKeyOpensTheMenuOnlyWhileNoPopupShows) {
+    EnterBetting();
+    CommonUtil::ShowToast("Too much");
+    PressBack();
+    EXPECT_FALSE(CommonUtil::GetVisiblePopup("PopupInGameMenu"));
+    CommonUtil::HidePopup("Toast");
+    PressBack();
+    EXPECT_TRUE(CommonUtil::GetVisiblePopup("PopupInGameMenu"));
+}
+
 TEST_F(BaccaratScene, TheCardsAreLaidOutAsTheRoundHasThem) {
     const struct {
         int round;
