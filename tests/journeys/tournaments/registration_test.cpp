@@ -1,3 +1,4 @@
+#include "screens/holdem/felt/table.h"
 #include "tournament_test.h"
 
 namespace Corvane {
@@ -121,6 +122,22 @@ TEST_F(Registration, ATournamentCancelledAtTheTableLeadsBackToTheLobby) {
     WaitForLobby();
     EXPECT_FALSE(Find("PopupLoading"));
     EXPECT_FALSE(DataPool::ChannelInfo::Instance().IsRegistered(mttID));
+}
+
+TEST_F(Registration, ATournamentWithoutASortTypeOrARecordGetsTheFirstCloth) {
+    Begin({{"startInMs", 50 * kSecond}, {"sort_type", 0}});
+    TakeSeat();
+    const Holdem::Table& table = *Holdem::Table::Instance();
+    EXPECT_EQ(table.colorIndex(), 0);
+
+    DataPool::ChannelInfo::Instance().GetMTTInfo(mttID)->SortType = 5;
+    Model().OnSetTableInfoCompleted.Raise();
+    EXPECT_EQ(table.colorIndex(), 2);
+
+    Model().MTT_ID = mttID + 1000;
+    Model().OnSetTableInfoCompleted.Raise();
+    EXPECT_EQ(table.colorIndex(), 0);
+    EXPECT_TRUE(table.mark().isEmpty());
 }
 
 }  // namespace
