@@ -1,7 +1,5 @@
 #include "platform/translations.h"
 
-#include <QLocale>
-
 #include "engine/log.h"
 #include "platform/files.h"
 #include "platform/http.h"
@@ -13,17 +11,12 @@ namespace {
 
 constexpr char kLanguageKey[] = "Language";
 
-QString SystemLanguage() {
-    const QLocale locale = QLocale::system();
-    if (locale.language() != QLocale::Chinese) return QLocale::languageToCode(locale.language());
-    return locale.script() == QLocale::TraditionalChineseScript ? "zh-TW" : "zh-CN";
-}
-
 }  // namespace
 
 Translations::Translations() {
     Read(Files::Read(":/assets/translations.tsv").value_or(""));
-    const QString code = Preferences::Instance().GetString(kLanguageKey, SystemLanguage());
+    // English, until the player has chosen.
+    const QString code = Preferences::Instance().GetString(kLanguageKey);
     language_ = std::max<qsizetype>(Languages().indexOf(code), 0);
 }
 

@@ -93,7 +93,6 @@ Routine Title::StartUp() {
     Debug::Log("Title Start GetIP: " + ClientInfo::Instance().IP);
 
     Translations& texts = Translations::Instance();
-    texts.SetLanguage("en");
     texts.OnSheetRefreshed.Add(this, &Title::OnSheetRefreshed);
     texts.RefreshFromSheet(Settings::Instance().Text("translationSheetUrl"));
 
