@@ -1,3 +1,4 @@
+#include "engine/popup.h"
 #include "flow/social/friend_manager.h"
 #include "foundation/popups.h"
 #include "protocol/messages/common.h"
@@ -71,6 +72,9 @@ void HomeLobby::OnMeClicked() const {
 
 void HomeLobby::OnRakebackBtnClicked() const {
     CommonUtil::ShowLoading();
+    // The history shows what the pool holds when it opens, so it waits for the reply.
+    Popup* history = CommonUtil::GetPopup("PopupRewardHistory");
+    USER::GetUserWeekRakebackHistList::Instance().AddRecvListener(history, [history] { history->Show(); });
     USER::GetUserWeekRakebackHistList::Instance().Send();
 }
 

@@ -1,0 +1,24 @@
+import QtQuick
+import Corvane.Social
+import Corvane.Tournament
+import Corvane.Ui
+
+PopupMailbox {
+    id: mailbox
+
+    PageFrame {
+        title: Tr.term("Mail/Title")
+
+        Tabs {
+            labels: ["Mail/Messages", "Mail/Gifts", "Mail/Tickets"].map(term => Tr.term(term))
+            current: mailbox.tab
+            onSelected: index => mailbox.SelectTab(index)
+        }
+        MessageListAdapterView { visible: mailbox.tab === PopupMailbox.Messages }
+        GiftListAdapterView {
+            visible: mailbox.tab === PopupMailbox.Gifts
+            onTicketReturned: mailbox.SelectTab(PopupMailbox.Tickets)
+        }
+        TicketListAdapterView { visible: mailbox.tab === PopupMailbox.Tickets }
+    }
+}

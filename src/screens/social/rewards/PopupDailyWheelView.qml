@@ -1,0 +1,6 @@
+import Corvane.Engine
+import Corvane.Ui
+
+Popup {
+    WheelFrame { title: Tr.term("Bonus/DailyWheel") }
+}
