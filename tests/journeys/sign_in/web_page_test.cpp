@@ -54,7 +54,6 @@ protected:
 
 TEST_F(WebPages, ANewcomerSignsInOnThePageAndIsRememberedNextTime) {
     AllowError("NOT_EXIST_ACCOUNT");
-    AllowError("There is no PopupChangeNicknameView");
     ShowTitle();
     Step(0.7);
     EXPECT_FALSE(Find("webPage"));

@@ -1,0 +1,10 @@
+import Corvane.Engine
+import Corvane.Ui
+
+Popup {
+    PageFrame {
+        title: Tr.term("Account/MyAccount")
+
+        PopupSettingAccountView {}
+    }
+}
