@@ -227,6 +227,7 @@ TEST_F(ProfileJourney, AnInquiryIsKeptUntilItHasBeenSent) {
     Type("email", "nobody");
     EXPECT_EQ(submit(), "Please check the email address.");
     Type("email", "ada@example.org");
+    AllowError("SendEmail SMTP Error");
     AllowError("The attachment cannot be read");
     Control({{"cmd", "refuseMail"}});
     EXPECT_TRUE(submit().startsWith("Not sent"));

@@ -44,7 +44,7 @@ TEST_F(RewardsJourney, MessagesAreReadOnceAndPagedOn) {
 }
 
 TEST_F(RewardsJourney, ReadingAndTakingEverythingClearsTheBadges) {
-    Control({{"cmd", "account"}, {"name", "Ada"}, {"empty", {"messages", "gifts", "asks"}}});
+    Control({{"cmd", "account"}, {"name", "Ada"}, {"empty", {"messages", "gifts", "asks", "tickets"}}});
     Control({{"cmd", "account"},
              {"name", "Ada"},
              {"messages", Json::array({{{"title", "<i>Hi</i>"}, {"text", "<color=#ff0000>red</color> &amp;"}}})},
