@@ -54,8 +54,6 @@ void PopupSettingAccount::OnClickCopyUserKey() const {
 }
 
 void PopupSettingAccount::OnClickLogout() const {
-    // The betting page saves as it goes, and needs the user key for that.
-    CommonUtil::HideCurrentVisiblePopup();
     MembershipManager::Instance().Logout();
 }
 
