@@ -141,6 +141,18 @@ TEST_F(FriendsJourney, ATableIsJoinedByItsPass) {
     enter("12345");
     WaitForTheTable();
     EXPECT_EQ(TextOf("password"), "12345");
+
+    // From there another friend table can be added, but not the same one again.
+    Tap("switchBar/table1");
+    for (const QChar digit : QString("12345")) Tap(QString("digit") + digit);
+    EXPECT_FALSE(Find("enter")->isEnabled());
+    Tap("stake10701");
+    SavePicture("social/second_friend_table");
+    Tap("create");
+    WaitUntilGone("PopupInGameMultiTable");
+    Step(2);
+    EXPECT_EQ(TextOf("password").size(), 5);
+    EXPECT_NE(TextOf("password"), "12345");
 }
 
 }  // namespace

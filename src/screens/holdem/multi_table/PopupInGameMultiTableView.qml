@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Corvane.Ui
 import Corvane.Holdem
 import Corvane.Lobby
+import Corvane.Social
 
 PopupInGameMultiTable {
     id: popup
@@ -24,8 +25,15 @@ PopupInGameMultiTable {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            ChannelListAdapterView { anchors.fill: parent; visible: !popup.showGoldTables; forPopup: true; popupSubType: popup.subType }
+            ChannelListAdapterView { anchors.fill: parent; visible: popup.showChannels; forPopup: true; popupSubType: popup.subType }
             GoldTableListAdapterView { anchors.fill: parent; visible: popup.showGoldTables }
+            ScrollColumn {
+                anchors.fill: parent
+                visible: popup.showFriendTables
+
+                OneOnOneCreateView {}
+                OneOnOneJoinView {}
+            }
         }
     }
 }

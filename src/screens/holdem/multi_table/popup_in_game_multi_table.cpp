@@ -11,6 +11,9 @@ namespace {
 
 using SubType = NetCommon::HOLDEM_SUB_TYPE;
 
+/// The friend tables' page has no tab in the strip: the popup opens on it at a friend table.
+constexpr int kFriendTab = -1;
+
 struct Tab {
     SubType subType;
     const char* term;
@@ -28,6 +31,7 @@ const std::vector<Tab>& TabsOf(bool gold) {
 
 /// The first tab for a sub type that has none on that side.
 int TabOf(SubType subType, bool gold) {
+    if (subType == (gold ? SubType::free_friend : SubType::friend_)) return kFriendTab;
     const auto& tabs = TabsOf(gold);
     const auto found = std::ranges::find(tabs, subType, &Tab::subType);
     return found == tabs.end() ? 0 : int(found - tabs.begin());
@@ -62,11 +66,14 @@ void PopupInGameMultiTable::Set(bool gold) {
 }
 
 void PopupInGameMultiTable::OnToggleOnSubTypeTab(int index) {
-    const SubType listed = TabsOf(showGoldTab).at(index).subType;
     (showGoldTab ? goldSubTypeTab_ : chipSubTypeTab_) = index;
     currentTab = index;
+    const SubType listed = index == kFriendTab ? SubType::friend_ : TabsOf(showGoldTab).at(index).subType;
+    const bool isByChannel = listed != SubType::free_ring && listed != SubType::friend_;
+    if (isByChannel) subType = ToNumber(listed);
+    showChannels = isByChannel;
     showGoldTables = listed == SubType::free_ring;
-    if (!showGoldTables) subType = ToNumber(listed);
+    showFriendTables = listed == SubType::friend_;
 }
 
 }  // namespace Corvane::Holdem

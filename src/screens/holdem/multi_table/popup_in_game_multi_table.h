@@ -16,7 +16,9 @@ class PopupInGameMultiTable : public Popup {
     CORVANE_PROPERTY(int, currentTab)
     /// The sub type of the channels to list. Gold ring games are listed by table, all others by channel.
     CORVANE_PROPERTY(int, subType)
+    CORVANE_PROPERTY(bool, showChannels)
     CORVANE_PROPERTY(bool, showGoldTables)
+    CORVANE_PROPERTY(bool, showFriendTables)
 
 public:
     /// Each side remembers its tab.
