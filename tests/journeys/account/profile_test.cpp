@@ -186,9 +186,7 @@ TEST_F(ProfileJourney, ATableMateIsMutedAndPelted) {
     Control({{"cmd", "account"}, {"name", "Ada"}, {"properties", {{"102", 0}}}});
     SitAt({{"players", {Me(), Caller("Juniper")}}});
     for (QQuickItem* avatar : FindAll("avatar")) {
-        const QString key = avatar->property("userKey").toString();
-        if (key != MyInfo::Instance().UserKey)
-            CommonUtil::ShowPopupWith("PopupProfile", {{"userKey", key}, {"avatar", avatar->property("picture")}});
+        if (avatar->property("userKey").toString() != MyInfo::Instance().UserKey) Tap(avatar);
     }
     Tap("mute");
     EXPECT_TRUE(
