@@ -11,6 +11,14 @@ namespace Corvane {
 
 using CommonUtil::ConvertTo;
 
+namespace {
+
+bool IsMyTurn() {
+    return HoldemDataManager::Instance().MyPlayState() == GameDefine::PlayState::Betting;
+}
+
+}  // namespace
+
 Json HoldemJourney::Me(int64_t chips) {
     return {{"name", "Ada"}, {"chips", chips}};
 }
@@ -57,12 +65,17 @@ void HoldemJourney::Deal(const QString& tid, Json deck) {
         const Json hand = TableState(tid).at("hand");
         return !hand.is_null() && Optional(hand, "id") != Optional(before, "id");
     };
-    StepUntil(hasBegun, 60, "the next hand");
+    // Asking the dealer in every frame would take most of a journey's time.
+    for (int tries = 0; !hasBegun(); ++tries) {
+        if (tries == 240) throw std::runtime_error("Gave up waiting for the next hand");
+        Step(0.25);
+    }
     Control({{"cmd", "poker.hold"}, {"tid", tid}});
 }
 
 void HoldemJourney::WaitForTurn() {
-    WaitFor("betting", 60);
+    StepUntil(IsMyTurn, 60, "the player's turn");
+    WaitFor("betting", 1);
 }
 
 void HoldemJourney::Act(const QString& button) {
@@ -81,7 +94,7 @@ void HoldemJourney::RaiseToMax() {
 void HoldemJourney::CallDown() {
     const auto isPaid = [] { return HoldemDataManager::Instance().GameState() == GameDefine::GameState::EndGame; };
     for (;;) {
-        StepUntil([&] { return isPaid() || Find("betting"); }, 90, "a turn or the end of the hand");
+        StepUntil([&] { return isPaid() || IsMyTurn(); }, 90, "a turn or the end of the hand");
         if (isPaid()) return;
         Act("call");
     }

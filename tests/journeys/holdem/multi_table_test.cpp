@@ -154,5 +154,22 @@ TEST_F(MultiTable, ThePlayerCanActAgainAfterADropInMidHand) {
     ExpectMyStackIsTheDealers(tids_[0]);
 }
 
+TEST_F(MultiTable, ThePlayerCanActAtBothTablesAfterARestart) {
+    SitAtTables(2);
+    Deal(tids_[0], Aces());
+    Deal(tids_[1], Kings());
+    WaitFor("table1/timeGauge");
+    Restart();
+    Launch();
+    ClearRequests();
+    for (const QString& tid : tids_) {
+        Show(tid);
+        Act("call");
+    }
+    std::set<Json> called;
+    for (const Json& request : Requests(CTOS::C_BET_CALL)) called.insert(request["tid"]);
+    EXPECT_EQ(called, (std::set<Json>{tids_[0], tids_[1]}));
+}
+
 }  // namespace
 }  // namespace Corvane

@@ -36,6 +36,12 @@ protected:
                 {"board", {"AD", "TS", "7H", "4C", "9S"}}};
     }
 
+    /// The cards open by themselves, so that they do not cover the table.
+    void Deal(const QString& tid, const Json& deck) {
+        SetSetting(GameSettingType::CardOpen, "off");
+        HoldemJourney::Deal(tid, deck);
+    }
+
     size_t CountOf(CTOS request) { return Requests(request).size(); }
     void WaitForRequest(CTOS request, size_t count = 1) {
         StepUntil([&] { return CountOf(request) >= count; }, 60, EnumName(request));

@@ -50,6 +50,43 @@ TEST_F(SeatLife, EveryWayOutOfTheBuyInSendsOneRequest) {
     EXPECT_EQ(SeatOf(tid)["chips"], Dollars(40));
 }
 
+TEST_F(SeatLife, SitOutReturnMoveAndLeave) {
+    const QString tid = SitAt(Three());
+    Deal(tid, Aces());
+    WaitForTurn();
+    PressBack();
+    Tap("PopupInGameMenu/away");
+    EXPECT_EQ(TextOf("PopupInGameMenu/away"), "I'm back");
+    EXPECT_FALSE(Find("PopupInGameMenu/move")->isEnabled());
+    EXPECT_FALSE(Find("PopupInGameMenu/sound"));
+    Picture("menu");
+    Tap("PopupInGameMenu/last");
+    EXPECT_EQ(CountOf(CTOS::C_RESOVE_EMPTY_GAME), 0);
+    CallDown();
+    WaitFor("imBack");
+    Picture("away");
+    EXPECT_EQ(SeatOf(tid)["away"], true);
+
+    Tap("imBack");
+    WaitUntilGone("imBack");
+    if (Find("waitBigBlind")) Tap("waitBigBlind");
+    Deal(tid, Aces());
+    Act("fold");
+    Step(2);
+    EXPECT_EQ(SeatOf(tid)["away"], false) << "the sit-out was booked for one hand only";
+
+    ChooseFromMenu("move");
+    StepUntil([&] { return Model().SetTableInfoCompleted && Model().TID != tid; });
+    Step(1);
+    EXPECT_EQ(Find("table0")->property("tid"), Model().TID);
+    EXPECT_EQ(Find("table1")->property("tid"), "");
+    EXPECT_FALSE(Find("PopupInGameMenu"));
+
+    ChooseFromMenu("leave");
+    WaitForLobby();
+    EXPECT_EQ(LastRequest(CTOS::C_LEAVE_CHANNEL)["cid"], Json(QString::number(kRingChannel)));
+}
+
 TEST_F(SeatLife, LeavingInTheMiddleOfAHandAsksFirst) {
     const QString tid = SitAt(Three());
     Deal(tid, Aces());
@@ -62,6 +99,19 @@ TEST_F(SeatLife, LeavingInTheMiddleOfAHandAsksFirst) {
     Tap("PopupTwoButton/right");
     WaitForLobby();
     EXPECT_EQ(LastRequest(CTOS::C_LEAVE_TABLE)["tid"], Json(tid));
+}
+
+TEST_F(SeatLife, ABustedPlayerRebuysAutomatically) {
+    const QString tid = SitAt({{"players", {Me(), Caller("Bo", {}, Dollars(300))}}});
+    SetSetting(GameSettingType::AutoRebuy, "70");
+    Deal(tid, {{"hands", {{"Ada", Json::array({"7C", "2H"})}, {"Bo", Json::array({"AS", "AH"})}}},
+               {"board", {"AD", "TS", "8H", "4C", "KS"}}});
+    RaiseToMax();
+    WaitForRequest(CTOS::C_REBUYIN);
+    EXPECT_EQ(TextOf("table0"), "Lose");
+    Step(10);
+    EXPECT_GT(SeatOf(tid)["chips"], 0);
+    ExpectMyStackIsTheDealers(tid);
 }
 
 TEST_F(SeatLife, ChatShowsAtTheSeatsAndSurvivesStrangeMessages) {
@@ -92,6 +142,62 @@ TEST_F(SeatLife, ChatShowsAtTheSeatsAndSurvivesStrangeMessages) {
     Chat("Gone", 1, 101, "Bo");
     EXPECT_FALSE(Find("macro") || ItemsInFlight());
 }
+
+TEST_F(SeatLife, AFriendTableShowsItsPasswordAndTheProfitAlsoAfterARestart) {
+    Launch();
+    FRIEND::GameJoin::Instance().Send("12345", false);
+    WaitFor("password");
+    const QString tid = Model().TID;
+    EXPECT_EQ(TextOf("password") + ' ' + TextOf("profit"), "12345 0");
+    EXPECT_FALSE(Find("record") || Find("observers"));
+    const auto buyIn = SeatOf(tid)["chips"].get<int64_t>();
+
+    Restart();
+    Launch();
+    WaitForTable(tid);
+    CallDown();
+    Control({{"cmd", "poker.hold"}, {"tid", tid}});
+    Step(2);
+    Picture("friend_table");
+    const int64_t profit = SeatOf(tid)["chips"].get<int64_t>() - buyIn;
+    EXPECT_EQ(TextOf("profit"), CommonUtil::ConvertChipToString(profit, false, true, true));
+}
+
+class SitAndGo : public SeatLife, public testing::WithParamInterface<bool> {};
+
+TEST_P(SitAndGo, CountsDownToItsStartAndEndsInItsResult) {
+    const bool wins = GetParam();
+    Launch();
+    LOBBY::JoinChannel::Instance().Send(10301);
+    WaitFor("readyBanner");
+    Picture("sit_go_waiting");
+    EXPECT_TRUE(TextOf("readyBanner").endsWith("/5"));
+    Tap("totalPrize");
+    EXPECT_EQ(TextOf("first") + ", " + TextOf("second"), "1st place $6, 2nd place $3");
+    WaitUntilGone("PopupInGamePrizeInfo", 60);
+    Picture("sit_go_count");
+
+    const QString tid = Model().TID;
+    const Json state = TableState(tid);
+    for (const Json& seat : state["seats"]) {
+        Control({{"cmd", "poker.player"}, {"tid", tid}, {"name", seat["name"]}, {"then", "allin"}});
+    }
+    const Json hand = wins ? Json::array({"AS", "KS"}) : Json::array({"3D", "2H"});
+    const Json board = wins ? Json{"QS", "JS", "TS", "4C", "2D"} : Json{"KS", "JC", "9S", "7C", "5D"};
+    Control({{"cmd", "poker.deck"}, {"tid", tid}, {"hands", {{"Ada", hand}}}, {"board", board}});
+
+    StepUntil([] { return CommonUtil::GetVisiblePopup("PopupInGameResult") != nullptr; }, 90, "the result");
+    Step(1.5);
+    Picture(wins ? "sit_go_won" : "sit_go_lost");
+    EXPECT_EQ(TextOf("rank") == "Place 1", wins);
+    EXPECT_EQ(Find("finalHand") != nullptr, wins);
+    EXPECT_EQ(Find("players") != nullptr, !wins);
+    if (wins) Tap("PopupInGameResult/ok");
+    WaitForLobby();
+    EXPECT_EQ(CountOf(CTOS::C_SITGO_LEAVE_TABLE), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(WonAndLost, SitAndGo, testing::Bool());
 
 }  // namespace
 }  // namespace Corvane
