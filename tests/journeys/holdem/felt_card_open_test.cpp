@@ -66,6 +66,7 @@ TEST_F(CardOpenTest, AShowdownIsNotPlayedBehindIt) {
     WaitFor("PopupInGameShowDown");
     EXPECT_FALSE(Find("cardOpen"));
     EXPECT_FALSE(Find("bookBetting"));
+    EXPECT_FALSE(Find("seat4/handRank")) << "Bo's cards are still face down";
     EXPECT_EQ(FacesIn("myPlace"), "AS TH");
     WaitForPhase(GameDefine::GameState::EndGame);
 }

@@ -221,7 +221,9 @@ void CardManager::CompleteCardOpenManually() {
 
 void CardManager::AfterMyCardsOpened() {
     HoldemTableManager::Instance().OpenMyCard(Model().TID);
-    if (!Model().IsFolded()) Model().UpdateMyHandRank();
+    // The model knows every hand's final rank by then, and the seats would show them before the cards are turned.
+    const bool isShowdownDue = Model().RecvEndGame && !Model().IsGameEndFold();
+    if (!Model().IsFolded() && !isShowdownDue) Model().UpdateMyHandRank();
 }
 
 void CardManager::OnUpdateBettingInfo(const PlayerInfoPtr& player) {

@@ -192,6 +192,7 @@ QPointF SeatManager::GetDealerBtnPos() const {
     const TableLayout& layout = *TableLayout::Instance();
     if (layout.SeatInfos().empty()) return {};
     const SeatInfo* place = GetSeatInfo(Model().CurrentDealer);
+    if (!place) place = GetSeatInfo(Model().MySeatNum);
     return Transform::WorldPosition((place ? place : layout.SeatInfos().front())->dealerBtnPos);
 }
 
