@@ -2,6 +2,8 @@
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <csignal>
+#include <sys/resource.h>
 
 #include "foundation/utilities.h"
 #include "platform/desktop.h"
@@ -55,6 +57,24 @@ TEST_F(Platform, ADamagedPreferenceFileIsSetAside) {
     EXPECT_EQ(Preferences::Instance().GetInt("volume", 70), 70);
     Preferences::Instance().SetInt("volume", 5);
     EXPECT_EQ(Files::Read(path + ".damaged").value_or(""), R"({"volume": 3)");
+}
+
+TEST_F(Platform, AWriteThatIsCutShortLosesNothing) {
+    const QString path = Files::DataPath("presets.json");
+    Files::WriteAtomically(path, "before");
+    AllowError("Cannot write");
+
+    // A limit on file size stands in for a full disk.
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{1024, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const bool written = Files::WriteAtomically(path, QByteArray(100'000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(Files::Read(path).value_or(""), "before");
 }
 
 TEST_F(Platform, JsonKeepsKeyOrderAndRefusesWhatWouldHarm) {

@@ -147,6 +147,7 @@ TEST_F(SeatLife, AFriendTableShowsItsPasswordAndTheProfitAlsoAfterARestart) {
     Launch();
     FRIEND::GameJoin::Instance().Send("12345", false);
     WaitFor("password");
+    StepFrame();
     const QString tid = Model().TID;
     EXPECT_EQ(TextOf("password") + ' ' + TextOf("profit"), "12345 0");
     EXPECT_FALSE(Find("record") || Find("observers"));
