@@ -13,7 +13,7 @@ Item {
     // Switch it off to handle closeClicked yourself.
     property bool hidesOnClose: true
     signal closeClicked
-    property alias cardWidth: card.width
+    property real cardWidth: width - 140
     // Set it for content that fills the height, such as a list.
     property real cardHeight: column.implicitHeight + 2 * column.anchors.margins
     property alias spacing: column.spacing
@@ -26,7 +26,7 @@ Item {
         Panel {
             id: card
             anchors.centerIn: parent
-            width: frame.width - 140
+            width: frame.cardWidth
             height: Math.min(frame.cardHeight, frame.height - 160)
             radius: Theme.radiusLarge
             opacity: frame.popup.progress
