@@ -1,5 +1,4 @@
 import QtQuick
-import Corvane.Ui
 import Corvane.Table
 import Corvane.Baccarat
 
