@@ -82,6 +82,8 @@ void Player::Subscribe() {
     model.OnResetPlayerInfo.AddWhileEnabled(this, [this] {
         OnResetPlayerInfo();
         ResetHand();
+        // The next hand may cut a payout short, above all one that a switch of tables has started late.
+        UpdateChip(true);
         if (!IsMySeat() || !HoldemDataManager::Instance().IsHandMaxChipLimit()) return;
         chip = CommonUtil::ConvertChipToString(DataPool::ServerInfo::Instance().HandMaxChipLimit);
     });
