@@ -5,6 +5,7 @@
 #include "data/player/my_info.h"
 #include "data/server_info.h"
 #include "platform/preferences.h"
+#include "tables/amounts.h"
 #include "tables/table_focus.h"
 
 namespace Corvane {
@@ -114,8 +115,8 @@ void BaccaratDataManager::SetTableInfo(const Json& pack) {
     focus.SetTID(fields.Get<QString>("tid"));
     fields.Read("state", TableState);
     SubType = NetCommon::HOLDEM_SUB_TYPE::baccarrat_gold;
-    fields.Read("min", MainMinBet);
-    fields.Read("max", MainMaxBet);
+    MainMinBet = AmountOf(fields, "min");
+    MainMaxBet = AmountOf(fields, "max");
     SetSelectedBetChip(MainMinBet);
     SetGameState(Phase::None);
     SetCardLeft(fields.Get<uint16_t>("shoeLength"));
@@ -224,18 +225,18 @@ void BaccaratDataManager::Bet(const Json& pack) {
     if (!player) return;
     const Fields bet(pack.at("bet"));
     const auto type = bet.Get<BetType>("type");
-    const auto total = bet.Get<int64_t>("chip");
+    const auto total = AmountOf(bet, "chip");
     player->BetChip.Set(type, total);
-    Fields(pack).Read("userChip", player->Chips);
+    player->Chips = AmountOf(Fields(pack), "userChip");
     Debug::LogFormat("Bet {0} Bet Type: {1} BetTotal: {2} userChip: {3}", player->SeatNum, type, total, player->Chips);
-    OnBetting.Raise(player->SeatNum, type, bet.Get<int64_t>("lastChip"), total);
+    OnBetting.Raise(player->SeatNum, type, AmountOf(bet, "lastChip"), total);
 }
 
 void BaccaratDataManager::ResetBet(const Json& pack) {
     PlayerInfo* player = SeatOf(pack, "ResetBet");
     if (!player) return;
     player->BetChip.Clear();
-    Fields(pack).Read("userChip", player->Chips);
+    player->Chips = AmountOf(Fields(pack), "userChip");
     OnResetBet.Raise(player->SeatNum);
 }
 
@@ -331,7 +332,7 @@ void BaccaratDataManager::EndGame(const Json& pack) {
     fields.ReadIfPresent("shoeState", ShoeState);
     for (const Json& entry : ListOf(pack, "seats")) {
         PlayerInfo* player = PlayerInfos.Find(Fields(entry).GetOr<SeatNum>("seatNum"));
-        if (player) Fields(entry).ReadIfPresent("chips", player->Chips);
+        if (player) player->Chips = AmountOr(Fields(entry), "chips", player->Chips);
     }
     if (ShoeState == GameDefine::BCR_SHOE_STATE::RESET) {
         ScoreBoardInfo.Clear();

@@ -2,6 +2,7 @@
 
 #include "data/fields.h"
 #include "foundation/debug.h"
+#include "tables/amounts.h"
 
 namespace Corvane::Baccarat {
 namespace {
@@ -12,7 +13,7 @@ PlayerInfo ReadSeat(const Fields& fields, std::string_view chipsKey) {
     fields.Read("id", player.UserKey);
     fields.Read("avata", player.AvatarID);
     fields.Read("name", player.Name);
-    fields.Read(chipsKey, player.Chips);
+    player.Chips = AmountOf(fields, chipsKey);
     return player;
 }
 
@@ -45,7 +46,7 @@ void PlayerInfo::SetBetChipInfo(const Json& text) {
     const Json bets = Embedded(text);
     for (const char* key : {"main", "playerPair", "bankerPair", "super6", "tie"}) {
         const Fields bet(Optional(bets, key));
-        const auto chip = bet.GetOr<int64_t>("chip");
+        const auto chip = AmountOr(bet, "chip", 0);
         if (chip <= 0) continue;
         const auto type = bet.Get<BetType>("type");
         BetChip.Set(type, chip);
@@ -55,13 +56,13 @@ void PlayerInfo::SetBetChipInfo(const Json& text) {
 
 void PlayerInfo::SetResult(const Json& result) {
     const Fields fields(result);
-    Chips += fields.Get<int64_t>("totalInChip") + fields.Get<int64_t>("totalGetChip");
+    Chips += AmountOf(fields, "totalInChip") + AmountOf(fields, "totalGetChip");
     WinResult.Clear();
     TieBetArea = {};
     TotalWinAmount = 0;
     for (const Json& entry : fields.List("resultArr")) {
         const auto type = Fields(entry).Get<BetType>("type");
-        const auto won = Fields(entry).Get<int64_t>("resultChip");
+        const auto won = AmountOf(Fields(entry), "resultChip");
         if (won == 0) TieBetArea = type;
         if (won <= 0) continue;
         WinResult.Set(type, won);

@@ -1,3 +1,4 @@
+#include "tables/amounts.h"
 #include "tables/holdem/holdem_model.h"
 #include "tables/holdem/table_reading.h"
 
@@ -38,8 +39,8 @@ void HoldemModel::UpdateBettingInfo(Bet bet, const Json& pack) {
     }
 
     if (fields.Has("betMoney")) {
-        player->PrevBetAmount = std::exchange(player->BetAmount, fields.Get<int64_t>("betMoney"));
-        fields.ReadIfPresent("chips", player->Chips);
+        player->PrevBetAmount = std::exchange(player->BetAmount, AmountOf(fields, "betMoney"));
+        player->Chips = AmountOr(fields, "chips", player->Chips);
         if (bet != Bet::Call) RaiseAmount = std::max({BigBlind, RaiseAmount, player->BetAmount - CurrentCallAmount});
         CurrentCallAmount = std::max(CurrentCallAmount, player->BetAmount);
         Debug::LogFormat("UpdateBettingInfo {0} {1} {2}", RaiseAmount, CurrentCallAmount, player->BetAmount);
@@ -50,8 +51,8 @@ void HoldemModel::UpdateBettingInfo(Bet bet, const Json& pack) {
 
 void HoldemModel::TimeRoundEnd(const Json& pack) {
     const Fields fields(pack);
-    const auto mainPot = fields.Get<int64_t>("mainPot");
-    const auto sidePot = fields.Get<int64_t>("sidePot");
+    const auto mainPot = AmountOf(fields, "mainPot");
+    const auto sidePot = AmountOf(fields, "sidePot");
     const Json& entries = fields.List("players");
 
     TurnStartTime = ServerNow();
@@ -79,12 +80,12 @@ void HoldemModel::ReadCollectedBet(const Json& entry) {
     const auto player = PlayerNamedIn(entry);
     if (!player) return;
     const Fields fields(entry);
-    fields.Read("chips", player->Chips);
+    player->Chips = AmountOf(fields, "chips");
 
-    const auto overChips = fields.Get<int64_t>("overChips");
+    const auto overChips = AmountOf(fields, "overChips");
     const Json turnBet = TurnBetOf(entry);
     if (overChips < 1 || !turnBet.contains("amount")) return;
-    const auto amount = Fields(turnBet).Get<int64_t>("amount");
+    const auto amount = AmountOf(Fields(turnBet), "amount");
     TimeRoundEndPlayerInfo.push_back({player->SeatNum, player->Chips, overChips, amount - overChips});
 }
 

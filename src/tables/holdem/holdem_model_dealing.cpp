@@ -1,5 +1,6 @@
 #include <set>
 
+#include "tables/amounts.h"
 #include "tables/holdem/holdem_model.h"
 #include "tables/holdem/table_reading.h"
 
@@ -67,12 +68,12 @@ void HoldemModel::NewRound(const Json& pack) {
 
 void HoldemModel::ReadBlinds(const Json& pack) {
     const Fields fields(pack);
-    const auto smallBlind = fields.Get<int64_t>("sb");
-    const auto bigBlind = fields.Get<int64_t>("bb");
+    const auto smallBlind = AmountOf(fields, "sb");
+    const auto bigBlind = AmountOf(fields, "bb");
     BlindUp = smallBlind > SmallBlind && bigBlind > BigBlind;
     SmallBlind = smallBlind;
     BigBlind = bigBlind;
-    fields.Read("ante", Ante);
+    Ante = AmountOf(fields, "ante");
     fields.ReadIfPresent("blindLevel", BlindLevel);
     fields.ReadIfPresent("bHFH", IsStartHandForHand);
 }

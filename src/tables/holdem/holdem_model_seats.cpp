@@ -1,4 +1,5 @@
 #include "data/player/my_info.h"
+#include "tables/amounts.h"
 #include "tables/holdem/holdem_model.h"
 #include "tables/holdem/table_reading.h"
 
@@ -125,7 +126,7 @@ void HoldemModel::UserStateChange(const Json& pack) {
     }
     if (isOwnChange) SetMyPlayState(PlayStateAfterOwnChange(*player));
 
-    const auto chips = user.GetOr("chips", player->Chips);
+    const auto chips = AmountOr(user, "chips", player->Chips);
     const bool chipsRaised = chips > player->Chips;
     if (chipsRaised) player->AddChips = chips - std::max<int64_t>(player->Chips, 0);
     player->Chips = chips;

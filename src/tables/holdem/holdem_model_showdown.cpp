@@ -1,3 +1,4 @@
+#include "tables/amounts.h"
 #include "tables/holdem/holdem_model.h"
 #include "tables/holdem/table_reading.h"
 
@@ -57,7 +58,7 @@ void HoldemModel::ReadWinners(const Json& winners) {
         player->Winner = true;
         if (std::ranges::find(Winners, player) == Winners.end()) Winners.push_back(player);
         const Fields fields(entry);
-        pots[fields.Get<int32_t>("potId")].push_back({player->SeatNum, fields.Get<int64_t>("amount")});
+        pots[fields.Get<int32_t>("potId")].push_back({player->SeatNum, AmountOf(fields, "amount")});
     }
     Debug::LogFormat("{0}EndGame PotCount {1}", Signature(), pots.size());
     WinPotInfos = ArrangePots(pots);
@@ -66,7 +67,7 @@ void HoldemModel::ReadWinners(const Json& winners) {
 void HoldemModel::ReadResult(PlayerInfo& player, const Json& entry) {
     const Fields fields(entry);
     const Json hand = Embedded(fields.Raw("hand"));
-    player.FinalChips = std::exchange(player.Chips, fields.Get<int64_t>("chips"));
+    player.FinalChips = std::exchange(player.Chips, AmountOf(fields, "chips"));
     player.Folded = fields.Get<bool>("folded") && !player.Winner;
     fields.Read("allIn", player.AllIn);
     player.HandRank = Fields(hand).Get<QString>("message").toUpper();

@@ -1,5 +1,6 @@
 #include "data/channels/channel_info.h"
 #include "data/player/my_info.h"
+#include "tables/amounts.h"
 #include "tables/holdem/holdem_model.h"
 #include "tables/holdem/table_reading.h"
 
@@ -62,13 +63,13 @@ void HoldemModel::ReadSettings(const Json& pack) {
     fields.ReadIfPresent("blindLevel", BlindLevel);
 
     const Fields table(pack.at("table"));
-    table.Read("minBuyIn", MinBuyIn);
+    MinBuyIn = AmountOf(table, "minBuyIn");
     table.Read("sub_type", SubType);
     table.Read("maxPlayers", MaxPlayer);
     table.Read("dealer", CurrentDealer);
-    table.Read("smallBlind", SmallBlind);
-    table.Read("bigBlind", BigBlind);
-    table.Read("ante", Ante);
+    SmallBlind = AmountOf(table, "smallBlind");
+    BigBlind = AmountOf(table, "bigBlind");
+    Ante = AmountOf(table, "ante");
     table.ReadIfPresent("bHFH", IsStartHandForHand);
     table.ReadIfPresent("bFinalRandomDealer", IsFinalRandomDealer);
 }
@@ -113,8 +114,8 @@ HoldemModel::SnapshotTurn HoldemModel::ReadGame(const Json& game) {
 
 Json HoldemModel::ReadHand(const Json& game) {
     const Fields fields(game);
-    const auto pot = fields.Get<int64_t>("pot");
-    const auto mainPot = fields.Get<int64_t>("mainPot");
+    const auto pot = AmountOf(fields, "pot");
+    const auto mainPot = AmountOf(fields, "mainPot");
     MainPot = mainPot < 1 ? pot : mainPot;
     SidePot = pot - MainPot;
     CommunityCards = CardsOf(game, "board");

@@ -2,6 +2,7 @@
 
 #include "data/fields.h"
 #include "foundation/debug.h"
+#include "tables/amounts.h"
 
 namespace Corvane {
 
@@ -16,8 +17,8 @@ PlayerInfo::PlayerInfo(GameDefine::SeatNum seatNum, const Json& data, bool add) 
     fields.Read("id", UserKey);
     fields.Read("avata", AvatarID);
     fields.Read("name", Name);
-    fields.Read(add ? "chip" : "chips", Chips);
-    UserBuyin = fields.GetOr("userBuyin", Chips);
+    Chips = AmountOf(fields, add ? "chip" : "chips");
+    UserBuyin = AmountOr(fields, "userBuyin", Chips);
     if (!add) {
         fields.Read("isDisConnected", Disconnected);
         fields.Read("isEmpty", Away);
@@ -81,8 +82,8 @@ void PlayerInfo::NewRound(const Json& player, int64_t ante, bool isSitGoOrTourna
     fields.Read("allIn", AllIn);
     AnteAmount = std::max<int64_t>(ante, 0);
     ApplyForcedBet(player, ante, isSitGoOrTournament);
-    fields.Read("chips", Chips);
-    fields.Read("overChips", OverChips);
+    Chips = AmountOf(fields, "chips");
+    OverChips = AmountOf(fields, "overChips");
 }
 
 // Chips is still the stack from before the hand.
@@ -93,13 +94,13 @@ void PlayerInfo::ApplyForcedBet(const Json& player, int64_t ante, bool isSitGoOr
 
     if (AllIn) {
         if (ante < Chips) {
-            bet.Read("amount", BetAmount);
+            BetAmount = AmountOf(bet, "amount");
         } else {
             AnteAmount = AnteAllInAmount = Chips;
         }
         SetBlind(Fields(player).Get<int32_t>("dealBtnOffset"), false, isSitGoOrTournament);
     } else if (const auto blind = EnumTableOf(Blind).ValueOf(bet.GetOr<QString>("action").toStdString())) {
-        bet.Read("amount", BetAmount);
+        BetAmount = AmountOf(bet, "amount");
         Blind = static_cast<GameDefine::Blind>(*blind);
     }
 }
@@ -132,7 +133,7 @@ void PlayerInfo::SetGamePlayingInfo(RoundName currentRound, const Json& info, in
         }
     }
     if (Bet <= Bet::PB && bet.Has("amount")) {
-        bet.Read("amount", BetAmount);
+        BetAmount = AmountOf(bet, "amount");
         Debug::LogFormat("SetGamePlayingInfo TurnBet BetAmount: {0}", BetAmount);
     }
     // The check has replaced the posted blind as the last action, but the blind still lies there.
