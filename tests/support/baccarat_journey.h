@@ -8,6 +8,8 @@ namespace Corvane {
 /// A journey to the sandbox's Baccarat tables, as Ada. Cards open by themselves at odd channel ids.
 class BaccaratJourney : public Journey {
 public:
+    using Journey::Journey;
+
     /// Runs the "baccarat" command on the channel's table, and gives its true snapshot.
     Json Table(Json changes = Json::object()) {
         changes.update({{"cmd", "baccarat"}, {"cid", cid}});

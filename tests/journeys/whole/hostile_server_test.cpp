@@ -1,0 +1,104 @@
+#include "journeys/whole/whole_test.h"
+#include "protocol/network_manager.h"
+
+namespace Corvane {
+namespace {
+
+constexpr int kPacketsPerBurst = 250;
+
+/// Seats that do not exist, the ends of each number's range, and values of every type.
+const Json& StrangeValues() {
+    static const Json values = Json::parse(R"([
+        -1, 0, 1, 7, 10, 99, 65536, 2147483647, -2147483648, 4294967296, 9223372036854775807, -9223372036854775807,
+        18446744073709551615, 0.5, 1e300, -1e300, null, true, "", "Nobody", "Ada", "ZZ", "-5", [], [[]], [null], {}
+    ])");
+    return values;
+}
+
+void CollectValues(Json& value, std::vector<Json*>& all) {
+    all.push_back(&value);
+    if (!value.is_structured()) return;
+    for (Json& child : value) CollectValues(child, all);
+}
+
+/// Records what a table really sends, and plays it back spoilt.
+template <class Base>
+class Hostile : public Base {
+protected:
+    Hostile() {
+        GAME::NotiGame::Instance().AddRecvListener(this, [this](const Json& reply) {
+            if (!this->expectsErrors) recorded_.push_back(reply);
+        });
+    }
+
+    /// After each burst the connection drops, and `check` looks at the table that comes back.
+    void Assail(const Action& check) {
+        const std::vector<Json> packets = recorded_;
+        size_t next = 0;
+        for (int left = FromEnvironment("CORVANE_PACKETS", 1000); left > 0; left -= kPacketsPerBurst) {
+            this->expectsErrors = true;
+            for (int i = 0; i < std::min(left, kPacketsPerBurst); ++i) {
+                // Mostly in order, so that the table gets deep into a hand; else again, or from anywhere.
+                const int order = this->Roll(10);
+                if (order > 0) next = order == 1 ? this->Roll(packets.size()) : (next + 1) % packets.size();
+                Json packet = packets[next];
+                if (this->Roll(2) == 0) Spoil(packet.at("data"));
+                Guarded([&] { NetworkManager::Instance().Recv(packet); });
+                if (this->Roll(8) == 0) this->Step(this->Roll(8) == 0 ? 0.5 : 0.02);
+            }
+            this->Reconnect();
+            this->expectsErrors = false;
+            check();
+        }
+    }
+
+private:
+    void Spoil(Json& data) {
+        std::vector<Json*> all;
+        CollectValues(data, all);
+        Json& value = *all[this->Roll(all.size())];
+        if (!value.is_structured() || value.empty() || this->Roll(4) == 0) {
+            value = StrangeValues()[this->Roll(StrangeValues().size())];
+            return;
+        }
+        const auto child = std::next(value.begin(), this->Roll(value.size()));
+        if (value.is_array() && this->Roll(2) == 0) {
+            value.push_back(Json(*child));
+        } else {
+            value.erase(child);
+        }
+    }
+
+    std::vector<Json> recorded_;
+};
+
+using HostileHoldemServer = Hostile<WholeHoldemTest>;
+
+TEST_F(HostileHoldemServer, TheTableIsRightAgainAfterAReconnection) {
+    const QString tid =
+        SitAt({{"players", {Me(), Caller("Bo", {"raise 2000000"}), Caller("Cy", {"call", "allin"}, Dollars(20))}}});
+    OpenCardsAtOnce();
+    const auto playAHand = [&] {
+        Deal(tid);
+        CallDown();
+        AwaitTheEndOfTheHand(tid);
+        ExpectTheDealersTable(tid, 0);
+    };
+    playAHand();
+    Assail([&] { ExpectTheDealersTable(tid, 1); });
+    playAHand();
+}
+
+using HostileBaccaratServer = Hostile<WholeBaccaratTest>;
+
+TEST_F(HostileBaccaratServer, TheTableIsRightAgainAfterAReconnection) {
+    SitDown();
+    Bet();
+    WaitForPhase(Phase::BCR_Result);
+    WaitForPhase(Phase::BCR_BetStart);
+    Assail([&] { ExpectTheDealersStacks(9); });
+    Bet();
+}
+
+}  // namespace
+}  // namespace Corvane
