@@ -150,6 +150,40 @@ TEST_F(TournamentPopups, TheOwnRowIsPinnedToTheEdgeThatItHasPassed) {
     EXPECT_EQ(Text("maxChip"), "Largest stack 8,999 (-)");
 }
 
+TEST_F(TournamentPopups, TheEndOfAPhaseClosesItsProgressAndQualifiesWhoIsStillIn) {
+    const Json phases{{"multi_group", 1}, {"multi_phase", 1}, {"next_mtt_id", 8}};
+    const Json dayTwo = Tournament(8, 20h, R"({"multi_group":1, "multi_phase":2})");
+    ListTournaments({Tournament(kID, -1h, phases), dayTwo});
+    Show("PopupTournament");
+    Tap("progressTab");
+    Step(0.1);
+    ASSERT_TRUE(Find("progress")->isVisible());
+
+    Json ended = Tournament(kID, -1h, phases);
+    ended.update({{"mtt_state", 2}, {"tmt_finishTime", In(-1min)}});
+    ListTournaments({ended, dayTwo});
+    Poll();
+    Step(0.1);
+    EXPECT_FALSE(Find("progressTab")->isEnabled());
+    EXPECT_TRUE(Find("info")->isVisible());
+
+    DataPool::TournamentRankInfo::Instance().SetTournamentRankList(
+        kID,
+        {{"prizeSum", 0},
+         {"liveCnt", 2},
+         {"tmt_nick", ""},
+         {"rankList",
+          {{{"userkey", "a"}, {"nick", "Ash"}, {"chip", 7000}}, {{"userkey", "b"}, {"nick", "Birch"}, {"chip", 3000}}}},
+         {"dropList", {R"({"nick":"Cedar","dropTime":2})", R"({"nick":"Dune","dropTime":1})"}}});
+    Tap("playerTab");
+    Step(0.1);
+    EXPECT_EQ(Text("ranking/list"), "Qualified Ash 7,000 Qualified Birch 3,000 3 Cedar Eliminated 4 Dune Eliminated");
+    const QList<QQuickItem*> rows = FindAll("ranking/player");
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(rows[1]->property("textColor"), rows[0]->property("textColor"));
+    EXPECT_NE(rows[2]->property("textColor"), rows[0]->property("textColor")) << "those who are out are greyed";
+}
+
 TEST_F(TournamentPopups, ACancelFormCancelsEvenWithoutATicketAndInTheLastMinute) {
     ListTournaments({Tournament(kID, 70s, R"({"isTicketOnly":true, "in_ticket_item_id":1001})")});
     Register(kID).TicketID = 3;
