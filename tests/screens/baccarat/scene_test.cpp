@@ -1,7 +1,10 @@
 // The scene under orders and timings of events that the sandbox's dealer never produces.
 
+#include <QQuickWindow>
+
 #include "data/player/my_info.h"
 #include "engine/scene_manager.h"
+#include "engine/stage.h"
 #include "engine/transform.h"
 #include "flow/game/game_manager.h"
 #include "foundation/popups.h"
@@ -174,6 +177,32 @@ TEST_F(BaccaratScene, ANewSqueezeFirstPutsBackTheCardsOfTheLast) {
     Play(BCR_CARD_MENUAL_OPEN, {{"info", {{"card_idx", 0}, {"dir", 1}, {"val", 0.7}, {"isDone", true}}}});
     Step(1.5);
     EXPECT_EQ(TextOf("BankerPoint"), "7") << "index 0 means both cards";
+}
+
+TEST_F(BaccaratScene, APullIsMeasuredInDesignPixelsWhateverTheWindowAndTheFrameRate) {
+    Enter(BaccaratHand(100), true);
+    Open(BCR_CARD_OPEN_PLAYER_1, false);
+    Step(1);
+    Open(BCR_CARD_OPEN_PLAYER_2, false);
+    requests.Take();
+
+    // The same card, pulled on in steps: each window, letterboxed or not, and each pace gives the same progress.
+    const struct {
+        QSize window;
+        double seconds;
+        double lift;
+    } cases[]{{{540, 960}, 0.3, 60}, {{1080, 1920}, 0.05, 120}, {{900, 1000}, 1, 180}};
+    for (const auto& [window, seconds, lift] : cases) {
+        SCOPED_TRACE(window.width());
+        Stage::Instance().Window()->resize(window);
+        Step(0.05);
+        const QPointF from = Transform::WorldPosition(Find("squeeze1/peel")) + QPointF(0, 150);
+        Drag(from, from - QPointF(0, 60), seconds);
+        const QString step = requests.Take().split('\n').last();
+        const Json sent = ParseJson(step.section(' ', 1).toUtf8()).value_or(Json());
+        EXPECT_NEAR(sent.at("val").get<double>(), lift * 0.18 / 60, 0.005);
+        EXPECT_NEAR(Find("squeeze1/peel")->property("lift").toDouble(), lift, 3) << "the edge stays under the pointer";
+    }
 }
 
 TEST_F(BaccaratScene, AutoPlayIsForDevelopersOnly) {
