@@ -47,7 +47,7 @@ function installNames(room) {
     }
 
     room.on({
-        C_USER_NICK_UNIQ_CHECK: ({ account, data }) => ({ nick: data.nick, uniq: isFree(account, data.nick) }),
+        C_USER_NICK_UNIQ_CHECK: ({ account, data }) => ({ uniq: isFree(account, data.nick) }),
         C_USER_CREATE_NICK: ({ account, data }) => rename(account, data.nick),
         C_USER_NICK_CHANGE: ({ account, data }) => rename(account, data.nick),
 

@@ -1,6 +1,7 @@
 #include "flow/social/friend_manager.h"
 
 #include <QCollator>
+#include <QSet>
 
 #include "data/inbox/message_info.h"
 #include "data/player/my_info.h"
@@ -162,9 +163,16 @@ void FriendManager::OnSearchUser(const Json& reply) {
 
 void FriendManager::OnFriendList(const Json& reply) {
     if (IsRefused(reply)) return onUpdateFriendList.Raise({});
-    const Json& entries = reply.at("data").at("arr");
-    AllFriendInfos.RemoveIf([](const FriendInfo& info) { return info.InfoType == FriendInfo::Type::FriendList; });
-    for (const Json& entry : entries) Store(FriendInfo::FriendInfoByFriendList(entry));
+    // A friend who is listed again keeps their place; only those who are gone leave.
+    QSet<QString> listed;
+    for (const Json& entry : reply.at("data").at("arr")) {
+        const FriendInfo info = FriendInfo::FriendInfoByFriendList(entry);
+        Store(info);
+        listed.insert(info.UserKey);
+    }
+    AllFriendInfos.RemoveIf([&](const FriendInfo& info) {
+        return info.InfoType == FriendInfo::Type::FriendList && !listed.contains(info.UserKey);
+    });
     onUpdateFriendList.Raise(GetFriendList());
 }
 

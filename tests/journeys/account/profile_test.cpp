@@ -93,6 +93,9 @@ TEST_F(ProfileJourney, OnlyTheCheckedNicknameCanBeConfirmed) {
     Push(STOC::S_USER_NICK_UNIQ_CHECK, {{"uniq", true}});
     Step(0.2);
     EXPECT_FALSE(CanConfirm());
+    QMetaObject::invokeMethod(Find("PopupChangeNickname"), "OnClickConfirm");
+    Step(0.2);
+    EXPECT_TRUE(Requests(CTOS::C_USER_CREATE_NICK).empty());
 
     Check("Marlow");
     Tap("PopupChangeNickname/confirm");

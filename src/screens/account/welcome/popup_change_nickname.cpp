@@ -57,6 +57,8 @@ void PopupChangeNickname::ShowCheckResult(bool isFree) {
 }
 
 void PopupChangeNickname::OnClickConfirm() const {
+    // Only a name that has passed both the filter and the server's check goes out.
+    if (!canConfirm) return;
     USER::CreateNick::Instance().Send(input);
 }
 
