@@ -135,6 +135,24 @@ TEST_F(MultiTable, AddingAWatchedTableAndComingBackRestoresTheChatButton) {
     EXPECT_TRUE(Find("chat"));
 }
 
+TEST_F(MultiTable, AtAGoldOmahaTableTheChipSideOpensOnHoldem) {
+    SitAtTables(1);
+    for (const auto kind : {NetCommon::HOLDEM_SUB_TYPE::gold_omahaRing, NetCommon::HOLDEM_SUB_TYPE::gold_omahaAOF}) {
+        // These kinds have a tab on neither side.
+        Model().SubType = kind;
+        Tap("table1");
+        auto* popup = WaitFor("PopupInGameMultiTable");
+        EXPECT_TRUE(popup->property("showGoldTab").toBool());
+        EXPECT_EQ(popup->property("currentTab"), 0);
+        Tap("chipSide");
+        Step(0.2);
+        EXPECT_EQ(popup->property("currentTab"), 0);
+        EXPECT_EQ(popup->property("subType"), ToNumber(NetCommon::HOLDEM_SUB_TYPE::ring));
+        PressBack();
+        WaitUntilGone("PopupInGameMultiTable");
+    }
+}
+
 TEST_F(MultiTable, ThePlayerCanActAgainAfterADropInMidHand) {
     SitAtTables(2);
     Deal(tids_[0], Aces());

@@ -25,18 +25,30 @@ TEST_F(Scene, AResultThatATableSwitchClosesLeavesItsOwnTable) {
 
 TEST_F(Scene, AHeldButtonKeepsItsPlaceAndTheAddSlotComesAfterIt) {
     const QString shown = LayTable(Three());
-    const QString held = LayTable(Three({}, {}, 10104));
+    const QString left = LayTable(Three({}, {}, 10104));
+    const QString held = LayTable(Three({}, {}, 10105));
     Launch();
     WaitForTable(shown);
     auto& registry = HoldemTableManager::Instance();
     registry.OnHoldTable.Raise(held, true, false);
     registry.RemoveTable(held, true);
+    EXPECT_EQ(Find("table2")->property("tid"), held);
 
-    const QString added = LayTable({{"cid", 10105}, {"players", 2}});
+    // The button behind a table that leaves moves up with its channel, so that its next table still finds it.
+    registry.RemoveTable(left, true);
+    EXPECT_EQ(Find("table1")->property("tid"), held);
+    EXPECT_EQ(Find("table2")->property("tid"), "");
+    const QString added = LayTable({{"cid", 10106}, {"players", 2}});
     Tap("table2");
     Join(added);
     EXPECT_EQ(Find("table1")->property("tid"), held);
     EXPECT_EQ(Find("table2")->property("tid"), added);
+    EXPECT_EQ(Find("table3")->property("tid"), "");
+
+    const QString next = LayTable({{"cid", 10105}, {"players", 2}});
+    Tap("table3");
+    Join(next);
+    EXPECT_EQ(Find("table1")->property("tid"), next);
     EXPECT_EQ(Find("table3")->property("tid"), "");
 }
 

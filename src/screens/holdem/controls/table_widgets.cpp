@@ -97,7 +97,7 @@ void ShotClockBtn::OnUpdateShotClockCount(uint16_t left) {
 void ShotClockBtn::OnClick() {
     Model().MyShotClockUsed = true;
     isUsable = false;
-    TOURNAMENT::TournamentShotClockUse::Instance().Send(Model().MTT_ID, Model().TID);
+    if (Model().IsTournamentChannel()) TOURNAMENT::TournamentShotClockUse::Instance().Send(Model().MTT_ID, Model().TID);
 }
 
 // ---- FriendMatch
