@@ -17,6 +17,11 @@ QString CommonUtil::GetTranslationTournamentTitle(const QString& term, int64_t b
     return buyIn <= 0 ? "Freeroll" : "GTD Tournament";
 }
 
+QString CommonUtil::DateInWords(QDate date) {
+    return Format("{0:04}{1} {2:02}{3} {4:02}{5}", date.year(), CommonDefine::YEAR(), date.month(),
+                  CommonDefine::MONTH(), date.day(), CommonDefine::DAY());
+}
+
 QString CommonDefine::YEAR() {
     return CommonUtil::GetTranslationCommon("YEAR");
 }

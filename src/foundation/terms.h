@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDate>
+
 #include "engine/format.h"
 
 namespace Corvane {
@@ -21,6 +23,9 @@ QString GetTranslationOutGame(const auto& term) {
 
 /// A title that has no translation is named after its buy-in.
 QString GetTranslationTournamentTitle(const QString& term, int64_t buyIn);
+
+/// The date with the unit words after its numbers. The words go in as they are: letters in them are no date fields.
+QString DateInWords(QDate date);
 
 }  // namespace CommonUtil
 

@@ -56,12 +56,6 @@ void AbandonChain(const Json& refusal) {
     Farewell::SignInFailed(EnumName(ErrorOf(refusal)));
 }
 
-QString DateInWords(DateTime time) {
-    const QDate date = ToUtc(time).date();
-    return Format("{0:04}{1} {2:02}{3} {4:02}{5}", date.year(), CommonDefine::YEAR(), date.month(),
-                  CommonDefine::MONTH(), date.day(), CommonDefine::DAY());
-}
-
 void StoreLogin(const Fields& data) {
     MyInfo& me = MyInfo::Instance();
     bool isNumber = false;
@@ -172,7 +166,8 @@ void MembershipManager::OnCreateAccount(const Json& reply) {
     const Json& data = Optional(reply, "data");
     if (!data.contains("bSelfDelete")) return ACCOUNT::Login::Instance().Send();
     HangUp();
-    Farewell::Show(Format(GetTranslationCommon(298), DateInWords(Fields(data).Get<DateTime>("expireTime"))));
+    Farewell::Show(Format(GetTranslationCommon(298),
+                          CommonUtil::DateInWords(ToUtc(Fields(data).Get<DateTime>("expireTime")).date())));
 }
 
 void MembershipManager::OnAuth(const Json& reply) {

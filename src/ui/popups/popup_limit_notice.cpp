@@ -7,9 +7,7 @@ namespace Corvane {
 
 void PopupLimitNotice::Start() {
     if (isPopupTypeDate) {
-        const QDate date = targetTime().toLocalTime().date();
-        targetDate = Format("{0:04}{1} {2:02}{3} {4:02}{5}", date.year(), CommonDefine::YEAR(), date.month(),
-                            CommonDefine::MONTH(), date.day(), CommonDefine::DAY());
+        targetDate = CommonUtil::DateInWords(targetTime().toLocalTime().date());
     } else {
         timer()->OnTimeOver.Add(this, &PopupLimitNotice::OnTimeOver);
         timer()->Set(FromQt(targetTime), true);

@@ -42,7 +42,7 @@ protected:
         Step(0.5);
         SavePicture(name);
         // Nothing tells when the engine has painted, and only the picture depends on it.
-        QTest::qWait(700);
+        QTest::qWait(3000);
         SavePicture(name);
     }
 
