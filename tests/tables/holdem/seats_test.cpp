@@ -129,6 +129,21 @@ TEST_F(Seats, TheFocusFollowsTheSceneAndTheChannel) {
     focus.SetCID("");
     EXPECT_FALSE(focus.IsGameTypeHoldem());
     EXPECT_EQ(TableFocus::LastTID(), "A");
+
+    // More seated than the server counted at the table: nobody watches, rather than a negative count.
+    std::vector<int32_t> counts;
+    focus.OnUpdateObserverCount.Add(this, [&](int32_t count) { counts.push_back(count); });
+    focus.TotalTableUser = 3;
+    focus.UpdateOberserverCount(5);
+    focus.SetObserverCount(-3);
+    focus.UpdateOberserverCount(1);
+    EXPECT_EQ(counts, (std::vector<int32_t>{0, 0, 2}));
+
+    int announced = 0;
+    focus.OnUpdateTID.Add(this, [&] { ++announced; });
+    focus.SetTID("");
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(TableFocus::LastTID(), "");
 }
 
 }  // namespace
