@@ -199,7 +199,8 @@ void HomeLobby::OnBack() {
 void HomeLobby::RestartIdleTimer() {
     CancelInvoke(kIdleTimer);
     // Once the server has sent the player off, its own notice decides what follows.
-    if (!isForcedOff_ && !Application::Instance().IsPaused()) Invoke(kIdleTimer, OneHour, [this] { NotUsedLongTime(); });
+    if (isForcedOff_ || Application::Instance().IsPaused()) return;
+    Invoke(kIdleTimer, OneHour, [this] { NotUsedLongTime(); });
 }
 
 void HomeLobby::NotUsedLongTime() {

@@ -14,8 +14,8 @@ using namespace Samples;
 using testing::ElementsAre;
 
 Json Look(const char* id, const char* fontColor) {
-    return {{"mtt_show_id", id},   {"top_type", false},       {"font_color", fontColor}, {"bg_img", ""},
-            {"off_info_img", ""},  {"table_img", ""},         {"tabset_type", 0},        {"tabset_id", "0"},
+    return {{"mtt_show_id", id},    {"top_type", false},   {"font_color", fontColor}, {"bg_img", ""},
+            {"off_info_img", ""},   {"table_img", ""},     {"tabset_type", 0},        {"tabset_id", "0"},
             {"mtt_popup_link", ""}, {"is_personal", false}};
 }
 
@@ -46,11 +46,16 @@ TEST_F(TournamentBars, ATitleTakesTheServersColourAndWhiteWhenItCannotBeRead) {
         const char* text;
         QColor shown;
     } cases[] = {
-        {"#F0C05A", QColor(240, 192, 90)},       {"#F0C05A80", QColor(240, 192, 90, 128)},
-        {"#FC0", QColor(255, 204, 0)},           {"#F008", QColor(255, 0, 0, 136)},
-        {"green", QColor(0, 128, 0)},            {"#12345", Qt::white},
-        {"F0C05A", Qt::white},                   {"", Qt::white},
-        {"#F0C05A80FF", Qt::white},              {"nocolour", Qt::white},
+        {"#F0C05A", QColor(240, 192, 90)},
+        {"#F0C05A80", QColor(240, 192, 90, 128)},
+        {"#FC0", QColor(255, 204, 0)},
+        {"#F008", QColor(255, 0, 0, 136)},
+        {"green", QColor(0, 128, 0)},
+        {"#12345", Qt::white},
+        {"F0C05A", Qt::white},
+        {"", Qt::white},
+        {"#F0C05A80FF", Qt::white},
+        {"nocolour", Qt::white},
     };
     Json looks = Json::array();
     std::vector<Json> tournaments;
