@@ -101,7 +101,10 @@ void HomeLobby::Listen() {
     VantorCallback& game = SequenceGame::Instance().Callback();
     game.AddCallback("OnTournamentNotiStart", this, EnterTournament);
     game.AddCallback("OnTournamentNotiCancel", this, [] { GetTournamentStateList::Instance().Send(); });
-    MembershipManager::Instance().Callback().AddCallback("OnDestory", this, [this] { CancelInvoke(); });
+    MembershipManager::Instance().Callback().AddCallback("OnDestory", this, [this] {
+        isForcedOff_ = true;
+        CancelInvoke();
+    });
 
     // The lobby may be up before the registrations are in. The tournament to offer is chosen just after this event.
     ChannelInfo::Instance().OnTournamentMyInfoUpdated.Add(
@@ -195,7 +198,9 @@ void HomeLobby::OnBack() {
 
 void HomeLobby::RestartIdleTimer() {
     CancelInvoke(kIdleTimer);
-    if (!Application::Instance().IsPaused()) Invoke(kIdleTimer, OneHour, [this] { NotUsedLongTime(); });
+    // Once the server has sent the player off, its own notice decides what follows.
+    if (isForcedOff_ || Application::Instance().IsPaused()) return;
+    Invoke(kIdleTimer, OneHour, [this] { NotUsedLongTime(); });
 }
 
 void HomeLobby::NotUsedLongTime() {

@@ -70,6 +70,7 @@ private:
     void NotUsedLongTime();
 
     QPointer<Popup> popupQuit_;
+    bool isForcedOff_ = false;
     Tween slideTween_;
     Tween bannerTween_;
 };

@@ -4,6 +4,7 @@
 #include "engine/application.h"
 #include "engine/scene_manager.h"
 #include "flow/lobby/sequence_lobby.h"
+#include "flow/session/membership_manager.h"
 #include "foundation/scenes.h"
 #include "platform/translations.h"
 #include "protocol/messages/tournament.h"
@@ -245,6 +246,17 @@ TEST_F(LobbyJourney, AnHourWithoutInputEndsTheGame) {
     Step(9);
     EXPECT_FALSE(Application::Instance().IsQuitting());
     StepUntil([] { return Application::Instance().IsQuitting(); }, 2);
+}
+
+TEST_F(LobbyJourney, APlayerSentOffByTheServerIsNotToldOfIdling) {
+    Launch();
+    Find("Home")->setVisible(false);
+    MembershipManager::Instance().Callback().RaiseCallback("OnDestory");
+    Tap("home");
+    Step(3605);
+    EXPECT_FALSE(Find("PopupOneButton"));
+    Step(10);
+    EXPECT_FALSE(Application::Instance().IsQuitting());
 }
 
 }  // namespace

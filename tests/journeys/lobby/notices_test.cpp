@@ -1,7 +1,9 @@
 #include "data/lobby/announce_info.h"
 #include "data/lobby/banner_info.h"
+#include "data/lobby/lobby_state.h"
 #include "engine/stage.h"
 #include "foundation/scenes.h"
+#include "screens/account/settings/popup_setting.h"
 #include "support/journey_test.h"
 
 namespace Corvane {
@@ -54,6 +56,42 @@ TEST_F(NoticesJourney, ABannerWithoutAPictureStaysBlankAndCanLeadToTheShop) {
     Step(1);
     EXPECT_TRUE(TextOf("PopupShop").contains("not available"));
     SavePicture("lobby/shop");
+}
+
+TEST_F(NoticesJourney, InAppLinksOpenTheirPopupsOrTheirGames) {
+    Launch();
+    auto& banners = DataPool::BannerInfo::Instance();
+    const auto follow = [&](const char* address) {
+        banners.Dispose();
+        banners.SetBannerList(Json::array({{{"bid", 9},
+                                            {"link_type", 3},
+                                            {"link_addr", address},
+                                            {"img_home", "0"},
+                                            {"img_lobby", "0"},
+                                            {"sort_num", 0}}}));
+        Tap("banners");
+        Step(1);
+    };
+
+    follow("109");
+    ASSERT_TRUE(Find("PopupSetting"));
+    EXPECT_EQ(Find("PopupSetting")->property("tab").toInt(), PopupSetting::Betting);
+    PressBack();
+    WaitUntilGone("PopupSetting");
+
+    follow("101");
+    EXPECT_TRUE(WaitFor("PopupProfile")) << "once the player's own picture is in";
+    PressBack();
+    WaitUntilGone("PopupProfile");
+
+    follow("1");
+    EXPECT_TRUE(Find("channel10106")) << "a number outside the table is a game";
+    Tap("home");
+    Step(0.5);
+    follow("baccarrat_gold");
+    EXPECT_TRUE(Find("GoldLobby"));
+    EXPECT_EQ(DataPool::LobbyState::Instance().CurrentTab, NetCommon::HOLDEM_SUB_TYPE::free_ring)
+        << "a gold link opens the gold lobby on the tab that it had";
 }
 
 TEST_F(NoticesJourney, TheTickerOpensTheNoticeThatItShowsEvenAmongNamesakes) {

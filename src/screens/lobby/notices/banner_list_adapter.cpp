@@ -36,7 +36,10 @@ void ShowMyProfile() {
 }
 
 void FollowInAppLink(const QString& address) {
-    const auto index = static_cast<size_t>(ConvertTo<uint16_t>(address) - kFirstPopupKey);
+    // A game may also be named, which is no fault of the address.
+    bool isNumber = false;
+    const uint16_t key = address.toUShort(&isNumber);
+    const auto index = isNumber ? static_cast<size_t>(key - kFirstPopupKey) : kPopupNames.size();
     if (index >= kPopupNames.size()) return HomeLobby::Instance()->ShowGamePage(ConvertTo<HomeLobby::SubType>(address));
 
     const QStringList parts = QString(kPopupNames[index]).split('-');

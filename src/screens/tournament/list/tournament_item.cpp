@@ -1,5 +1,7 @@
 #include "screens/tournament/list/tournament_item.h"
 
+#include <QRegularExpression>
+
 #include "data/channels/channel_info.h"
 #include "data/player/my_info.h"
 #include "data/texts/money_text.h"
@@ -36,6 +38,24 @@ QString FinishedText(const TournamentChannel& tournament) {
     const QString finished = GetTranslationCommon(50);
     if (tournament.NextMTTID != 0 && tournament.MTTRank == 1) return finished + '\n' + GetTranslationCommon(49);
     return tournament.MTTRank > 0 ? finished + Format("\n{0}", tournament.MTTRank) : finished;
+}
+
+/// A colour as the server writes it: "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA" or a colour's name. Qt alone would read
+/// eight digits with the alpha first. Invalid when unreadable.
+QColor HtmlColor(const QString& text) {
+    static const QRegularExpression kName("^[A-Za-z]+$");
+    static const QRegularExpression kHex("^#(?:[0-9A-Fa-f]{3,4}|[0-9A-Fa-f]{6}|[0-9A-Fa-f]{8})$");
+    if (kName.match(text).hasMatch()) return QColor(text);
+    if (!kHex.match(text).hasMatch()) return {};
+    QString digits = text.mid(1);
+    if (digits.size() <= 4) {
+        QString doubled;
+        for (const QChar digit : digits) doubled += QString(2, digit);
+        digits = doubled;
+    }
+    if (digits.size() == 6) digits += "FF";
+    const auto channel = [&](int index) { return digits.mid(2 * index, 2).toInt(nullptr, 16); };
+    return QColor(channel(0), channel(1), channel(2), channel(3));
 }
 
 /// The table hears of the end of registration before the lobby's lists do.
@@ -108,7 +128,7 @@ void TournamentItem::Show() {
     prize = PrizeText(tournament);
     isRubyPrize = tournament.IsPrizeTypeRuby();
 
-    const QColor fontColor(tournament.FontColor());
+    const QColor fontColor = HtmlColor(tournament.FontColor());
     isRegistered = tournament.IsRegistered();
     textColor = isRegistered ? RegColor : White;
     titleColor = isRegistered || !fontColor.isValid() ? textColor() : fontColor;
