@@ -40,6 +40,8 @@ export class Table {
     recentHands = [];
     stackedDecks = [];
     isHeld = false;
+    /** How long a betting round that has just closed waits for its end; a real dealer may take a moment. */
+    roundEndPause = 0;
     #timer = null;
     #isCleared = false;
 
@@ -256,7 +258,8 @@ export class Table {
         if (!entry) return false;
         this.turn = null;
         this.broadcast(...packs.betEvent(entry));
-        this.#proceed();
+        if (!this.hand.turn && this.roundEndPause > 0) this.#after(this.roundEndPause, () => this.#proceed());
+        else this.#proceed();
         return true;
     }
 
