@@ -79,6 +79,17 @@ TEST_F(FeltTest, ACallThatLandsBeforeTheRoundEndsIsStillSwept) {
     EXPECT_EQ(TextOf("onlyPot/amount"), "Pot $9");
 }
 
+TEST_F(FeltTest, HoleCardsThatComeAfterTheDealAreTurnedUpOnArrival) {
+    SitDown({{"privateCardsMs", 1500}, {"players", {Player("Ada", 1, "wait"), Player("Bo", 4, "wait")}}});
+    Deal({{"hands", {{"Ada", {"AS", "TH"}}}}, {"button", 4}});
+    Step(0.5);
+    EXPECT_EQ(FindAll("myPlace/card").size(), 2);
+    EXPECT_EQ(FacesIn("myPlace"), "") << "there is nothing to show yet";
+
+    StepUntil([&] { return FacesIn("myPlace") == "AS TH"; }, 2, "the player's cards");
+    EXPECT_EQ(TextOf("myPlace/handRank"), "HIGH CARD");
+}
+
 TEST_F(FeltTest, OmahaOpensFourCardsAtOnceAndLightsTwoOfThem) {
     SitDown({{"cid", kOmahaChannel}, {"players", {Player("Ada", 1, "call"), Player("Bo", 4, "call")}}}, "Slide");
     Deal({{"hands", {{"Ada", {"KS", "KH", "3D", "5C"}}, {"Bo", {"AS", "AH", "JD", "3C"}}}}, {"board", kBoard}});
