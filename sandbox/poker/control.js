@@ -76,10 +76,12 @@ export function controlCommands(poker) {
     }
 
     return {
-        'poker.table'({ cid = 10101, players = [], size, blinds, minPlayers = 2, hold = false }) {
+        'poker.table'({ cid = 10101, players = [], size, blinds, minPlayers = 2, hold = false, roundEndMs = 0,
+            privateCardsMs = 0 }) {
             const channel = room.channels.get(Number(cid)) ?? fail(`there is no channel ${cid}`);
             const table = new CashTable(poker, channel, {
                 size, blinds, minPlayers, isHeld: hold, permanent: true, playsAlone: true,
+                roundEndPause: roundEndMs, privateCardsPause: privateCardsMs,
             });
             const listed = Number.isInteger(players) ? Array(players).fill({}) : players;
             for (const player of listed) seatPlayer(table, player);

@@ -40,6 +40,10 @@ export class Table {
     recentHands = [];
     stackedDecks = [];
     isHeld = false;
+    /** How long a betting round that has just closed waits for its end; a real dealer may take a moment. */
+    roundEndPause = 0;
+    /** How long the hole cards take to reach their owners after the deal has begun. */
+    privateCardsPause = 0;
     #timer = null;
     #isCleared = false;
 
@@ -207,9 +211,15 @@ export class Table {
         this.state = TableState.InProgress;
         if (!this.#isCleared) this.broadcast('INIT_GAME');
         this.broadcast('NEW_ROUND', this.newRoundPack());
-        for (const { seat: { account }, hole } of this.hand.players) {
-            if (this.members.has(account)) this.send(account, 'DEAL_PRIVATE', { cards: hole });
-        }
+        const { hand } = this;
+        const dealPrivate = () => {
+            if (this.hand !== hand) return;
+            for (const { seat: { account }, hole } of hand.players) {
+                if (this.members.has(account)) this.send(account, 'DEAL_PRIVATE', { cards: hole });
+            }
+        };
+        if (this.privateCardsPause > 0) this.clock.after(this.privateCardsPause, dealPrivate);
+        else dealPrivate();
         this.broadcast('START_GAME', { tableTime: iso(this.clock.now()) });
         this.#after(this.hand.blinds.ante ? PAUSE.dealWithAntes : PAUSE.deal, () => this.#proceed());
     }
@@ -256,7 +266,8 @@ export class Table {
         if (!entry) return false;
         this.turn = null;
         this.broadcast(...packs.betEvent(entry));
-        this.#proceed();
+        if (!this.hand.turn && this.roundEndPause > 0) this.#after(this.roundEndPause, () => this.#proceed());
+        else this.#proceed();
         return true;
     }
 

@@ -1,4 +1,5 @@
 #include "felt_test.h"
+#include "tables/holdem/holdem_table_manager.h"
 
 namespace Corvane {
 namespace {
@@ -51,6 +52,24 @@ TEST_F(CardOpenTest, LeftAloneItOpensAfterTenSeconds) {
     Step(9);
     EXPECT_TRUE(Find("squeeze"));
     Step(1.2);
+    ExpectCardsAtTheSeat();
+}
+
+TEST_F(CardOpenTest, AHoldemTableReachedFromAnOmahaTableStillOffersIt) {
+    const Json players = {Player("Ada", 1, "wait"), Player("Bo", 4, "wait")};
+    const QString omaha = LayTable({{"cid", kOmahaChannel}, {"players", players}});
+    tid = LayTable({{"players", players}});
+    Launch();
+    StepUntil([] { return HoldemTableManager::Instance().TableCount() == 2 && Model().SetTableInfoCompleted; });
+    ASSERT_EQ(Model().TID, omaha) << "the scene is to start on Omaha";
+    DataPool::GameSettingInfo::Instance().Set(CommonDefine::GameSettingType::CardOpen, "Slide");
+    Tap("table1");
+    WaitForTable(tid);
+
+    Deal({{"hands", {{"Ada", {"AS", "TH"}}}}, {"button", 4}});
+    WaitFor("openModeOff");
+    EXPECT_TRUE(Find("slide"));
+    Step(11);
     ExpectCardsAtTheSeat();
 }
 

@@ -62,6 +62,34 @@ TEST_F(FeltTest, ASplitPotReachesBothWinnersTogether) {
     ExpectTheDealersStacks();
 }
 
+// The dealer may close a round a moment after its last call, whose chips have landed by then.
+TEST_F(FeltTest, ACallThatLandsBeforeTheRoundEndsIsStillSwept) {
+    Json ada = Player("Ada", 1, "wait");
+    ada["actions"] = {"call", "call"};
+    Json bo = Player("Bo", 2, "call");
+    bo["actions"] = {"raise 2000000"};
+    SitDown({{"roundEndMs", 1500}, {"players", {ada, bo, Player("Cy", 4, "call")}}});
+    Deal({{"board", kBoard}, {"button", 4}});
+
+    StepUntil([] { return Model().CurrentCallAmount == 3 * kDollar; }, 30, "the raise");
+    WaitForPhase(GameState::BettingComplete_NotCurrentTurn);
+    StepUntil([] { return Model().CurrentTurn() == GameDefine::SeatNum::NOTSEATED; }, 30, "the round's end");
+    // Ada, the first to act on the flop, waits: nothing but the round's end can release the sweep.
+    StepUntil([&] { return FacesIn("board") == "2C 7D KD"; }, 2, "the flop");
+    EXPECT_EQ(TextOf("onlyPot/amount"), "Pot $9");
+}
+
+TEST_F(FeltTest, HoleCardsThatComeAfterTheDealAreTurnedUpOnArrival) {
+    SitDown({{"privateCardsMs", 1500}, {"players", {Player("Ada", 1, "wait"), Player("Bo", 4, "wait")}}});
+    Deal({{"hands", {{"Ada", {"AS", "TH"}}}}, {"button", 4}});
+    Step(0.5);
+    EXPECT_EQ(FindAll("myPlace/card").size(), 2);
+    EXPECT_EQ(FacesIn("myPlace"), "") << "there is nothing to show yet";
+
+    StepUntil([&] { return FacesIn("myPlace") == "AS TH"; }, 2, "the player's cards");
+    EXPECT_EQ(TextOf("myPlace/handRank"), "HIGH CARD");
+}
+
 TEST_F(FeltTest, OmahaOpensFourCardsAtOnceAndLightsTwoOfThem) {
     SitDown({{"cid", kOmahaChannel}, {"players", {Player("Ada", 1, "call"), Player("Bo", 4, "call")}}}, "Slide");
     Deal({{"hands", {{"Ada", {"KS", "KH", "3D", "5C"}}, {"Bo", {"AS", "AH", "JD", "3C"}}}}, {"board", kBoard}});
