@@ -148,6 +148,9 @@ TEST_F(FlowTest, StatesAreAskedForInBatchesAndABrokenRunStartsAfresh) {
     poller.Send();
     Refuse(STOC::S_TOURNAMENT_STATE_LIST);
     poller.Send();
+    Refuse(STOC::S_TOURNAMENT_STATE_LIST, CODE::MAINTENANCE_ENTER_BLOCK);
+    EXPECT_EQ(Dismiss(), Term(160) + '\n' + Term(161));
+    poller.Send();
     Sequence::Instance().Callback().RaiseCallback("OnDisconnectedFromServer");
     poller.Send();
 
@@ -155,7 +158,7 @@ TEST_F(FlowTest, StatesAreAskedForInBatchesAndABrokenRunStartsAfresh) {
     for (const Json& request : sent[CTOS::C_TOURNAMENT_STATE_LIST]) {
         batches.append(Format("{0}-{1}", request["mtt_ids"].front().dump(), request["mtt_ids"].back().dump()));
     }
-    EXPECT_EQ(batches.join(' '), "1-50 51-100 101-120 1-50 1-50 1-50");
+    EXPECT_EQ(batches.join(' '), "1-50 51-100 101-120 1-50 1-50 1-50 1-50");
 }
 
 TEST_F(FlowTest, RewardsShowWhatWasReceived) {
