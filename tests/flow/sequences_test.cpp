@@ -126,6 +126,15 @@ TEST_F(FlowTest, TheEnterButtonEntersUnlessTheHistoryHasARank) {
     ListTournaments({Tournament(7, -1h)});
     Register(7);
     Reply(STOC::S_TOURNAMENT_USER_HIST, {{"list", Json::array()}});
+    EXPECT_THAT(sent[CTOS::C_TOURNAMENT_ENTER], testing::SizeIs(1));
+
+    // A press whose history was blocked is spent.
+    detail->setProperty("isClickEnterBtn", true);
+    Refuse(STOC::S_TOURNAMENT_USER_HIST, CODE::MAINTENANCE_ENTER_BLOCK);
+    EXPECT_EQ(Dismiss(), Term(160) + '\n' + Term(161));
+    Reply(STOC::S_TOURNAMENT_USER_HIST, {{"list", Json::array()}});
+    EXPECT_THAT(sent[CTOS::C_TOURNAMENT_ENTER], testing::SizeIs(1));
+
     detail->setProperty("isClickEnterBtn", true);
     Reply(STOC::S_TOURNAMENT_USER_HIST, Json::parse(R"({"list":[{"mtt_id":7, "mtt_rank":-1, "re_entry_seq":0}]})"));
     EXPECT_THAT(sent[CTOS::C_TOURNAMENT_ENTER], testing::SizeIs(1));
