@@ -126,6 +126,15 @@ TEST_F(FlowTest, TheEnterButtonEntersUnlessTheHistoryHasARank) {
     ListTournaments({Tournament(7, -1h)});
     Register(7);
     Reply(STOC::S_TOURNAMENT_USER_HIST, {{"list", Json::array()}});
+    EXPECT_THAT(sent[CTOS::C_TOURNAMENT_ENTER], testing::SizeIs(1));
+
+    // A press whose history was blocked is spent.
+    detail->setProperty("isClickEnterBtn", true);
+    Refuse(STOC::S_TOURNAMENT_USER_HIST, CODE::MAINTENANCE_ENTER_BLOCK);
+    EXPECT_EQ(Dismiss(), Term(160) + '\n' + Term(161));
+    Reply(STOC::S_TOURNAMENT_USER_HIST, {{"list", Json::array()}});
+    EXPECT_THAT(sent[CTOS::C_TOURNAMENT_ENTER], testing::SizeIs(1));
+
     detail->setProperty("isClickEnterBtn", true);
     Reply(STOC::S_TOURNAMENT_USER_HIST, Json::parse(R"({"list":[{"mtt_id":7, "mtt_rank":-1, "re_entry_seq":0}]})"));
     EXPECT_THAT(sent[CTOS::C_TOURNAMENT_ENTER], testing::SizeIs(1));
@@ -148,6 +157,9 @@ TEST_F(FlowTest, StatesAreAskedForInBatchesAndABrokenRunStartsAfresh) {
     poller.Send();
     Refuse(STOC::S_TOURNAMENT_STATE_LIST);
     poller.Send();
+    Refuse(STOC::S_TOURNAMENT_STATE_LIST, CODE::MAINTENANCE_ENTER_BLOCK);
+    EXPECT_EQ(Dismiss(), Term(160) + '\n' + Term(161));
+    poller.Send();
     Sequence::Instance().Callback().RaiseCallback("OnDisconnectedFromServer");
     poller.Send();
 
@@ -155,7 +167,7 @@ TEST_F(FlowTest, StatesAreAskedForInBatchesAndABrokenRunStartsAfresh) {
     for (const Json& request : sent[CTOS::C_TOURNAMENT_STATE_LIST]) {
         batches.append(Format("{0}-{1}", request["mtt_ids"].front().dump(), request["mtt_ids"].back().dump()));
     }
-    EXPECT_EQ(batches.join(' '), "1-50 51-100 101-120 1-50 1-50 1-50");
+    EXPECT_EQ(batches.join(' '), "1-50 51-100 101-120 1-50 1-50 1-50 1-50");
 }
 
 TEST_F(FlowTest, RewardsShowWhatWasReceived) {

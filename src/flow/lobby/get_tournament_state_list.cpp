@@ -3,6 +3,7 @@
 #include "data/channels/channel_info.h"
 #include "flow/lobby/sequence_lobby.h"
 #include "protocol/messages/tournament.h"
+#include "protocol/network_manager.h"
 
 namespace Corvane {
 namespace {
@@ -14,6 +15,10 @@ constexpr double kPauseBetweenBatches = 0.2;
 void GetTournamentStateList::Awake() {
     SequenceLobby::Instance().Callback().AddCallback("OnTournamentStateList", this,
                                                      &GetTournamentStateList::OnTournamentStateList);
+    // A reply blocked for maintenance reaches no listener, yet it is the answer that the run waited for.
+    NetworkManager::Instance().OnMaintenanceBlock.Add(this, [this](NetEvent::STOC stoc) {
+        if (stoc == NetEvent::STOC::S_TOURNAMENT_STATE_LIST) EndRun();
+    });
 }
 
 bool GetTournamentStateList::Send() {

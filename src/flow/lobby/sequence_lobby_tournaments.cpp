@@ -10,6 +10,7 @@
 #include "flow/replies.h"
 #include "protocol/messages/account.h"
 #include "protocol/messages/tournament.h"
+#include "protocol/network_manager.h"
 
 namespace Corvane {
 namespace {
@@ -170,6 +171,10 @@ void SequenceLobby::ListenForTournaments() {
                                            [this](const Json&) { RefreshTournamentList(); });
     replies.OnData<TournamentTemplateInfoList>("OnTournamentTemplateInfoList", [](const Json& data) {
         DataPool::TournamentTemplateInfo::Instance().SetData(data);
+    });
+    // A press whose history was blocked for maintenance must not enter with some later history.
+    NetworkManager::Instance().OnMaintenanceBlock.Add(this, [](NetEvent::STOC stoc) {
+        if (stoc == NetEvent::STOC::S_TOURNAMENT_USER_HIST) OpenPopups::ForgetEnterClick();
     });
 }
 
