@@ -52,6 +52,7 @@ CorvaneEnvironment::ServerZone ZoneOf(int option) {
 
 void InGameTest::Awake() {
     ChooseGroup("Ring");
+    ForgetDirectJoin();
 }
 
 void InGameTest::Start() {
@@ -60,6 +61,10 @@ void InGameTest::Start() {
 
 void InGameTest::OnDestroy() {
     // A Baccarat or friend table never uses the switch up, and it would stop the lobby's joins half way.
+    ForgetDirectJoin();
+}
+
+void InGameTest::ForgetDirectJoin() {
     if (SequenceLobby::IsActive()) SequenceLobby::Instance().IsDirectJoinTable = false;
 }
 
