@@ -150,6 +150,7 @@ void InGameTest::OnCheckToken(const Json& answer) const {
 }
 
 void InGameTest::OnGetMembershipInfo(const Json& answer) const {
+    if (answer.is_null()) return;
     // Sequence has heard the answer first, and has stored the profile.
     const auto result = FieldOf<QString>(answer, "result");
     if (result == "OK") return Sequence::Instance().ConnectToServer();
