@@ -4,6 +4,7 @@
 #include "devtools/channel_labels.h"
 #include "devtools/load_test/load_test.h"
 #include "engine/random.h"
+#include "flow/replies.h"
 #include "foundation/corvane_environment.h"
 #include "foundation/debug.h"
 #include "foundation/popups.h"
@@ -152,7 +153,9 @@ void LocalTest::OnClickButton(ButtonKind kind) {
         case ButtonKind::Resove: return everyClient(&GameTest::ResoveEmptyGame);
         case ButtonKind::GetMTTList:
             if (gameTest_.empty()) return;
-            return gameTest_.front()->GetMTTList(WhileAlive([this](const Json&) { UpdateMTTList(); }));
+            return gameTest_.front()->GetMTTList(WhileAlive([this](const Json& reply) {
+                if (!IsRefused(reply)) UpdateMTTList();
+            }));
         case ButtonKind::MTTReg: return RegisterAll();
         case ButtonKind::MTTUnReg:
             everyClient([](GameTest* it) { it->MTTUnReg(LoadTest::Instance().MTT_ID); });

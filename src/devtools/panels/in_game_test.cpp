@@ -52,6 +52,7 @@ CorvaneEnvironment::ServerZone ZoneOf(int option) {
 
 void InGameTest::Awake() {
     ChooseGroup("Ring");
+    ForgetDirectJoin();
 }
 
 void InGameTest::Start() {
@@ -60,6 +61,10 @@ void InGameTest::Start() {
 
 void InGameTest::OnDestroy() {
     // A Baccarat or friend table never uses the switch up, and it would stop the lobby's joins half way.
+    ForgetDirectJoin();
+}
+
+void InGameTest::ForgetDirectJoin() {
     if (SequenceLobby::IsActive()) SequenceLobby::Instance().IsDirectJoinTable = false;
 }
 
@@ -145,6 +150,7 @@ void InGameTest::OnCheckToken(const Json& answer) const {
 }
 
 void InGameTest::OnGetMembershipInfo(const Json& answer) const {
+    if (answer.is_null()) return;
     // Sequence has heard the answer first, and has stored the profile.
     const auto result = FieldOf<QString>(answer, "result");
     if (result == "OK") return Sequence::Instance().ConnectToServer();

@@ -47,6 +47,7 @@ private:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    static void ForgetDirectJoin();
     Routine StartUp();
     void Listen();
 

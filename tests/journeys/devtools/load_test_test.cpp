@@ -160,6 +160,86 @@ TEST_F(LoadTestJourney, EachDelayedBetCarriesTheChoiceOfItsOwnTurn) {
     EXPECT_EQ(raises[1].at("betMoney"), 1000);
 }
 
+TEST_F(LoadTestJourney, TheChannelKindDecidesHowClientsJoin) {
+    Connect(2);
+    Choose("channel", "SitGo-2");
+    Tap("joinChannel");
+    Step(5);
+    EXPECT_EQ(LoadTest::Instance().MaxPlayer, 5);
+    EXPECT_THAT(Requests(CTOS::C_SITGO_JOIN_TABLE), testing::SizeIs(2));
+    EXPECT_TRUE(Requests(CTOS::C_JOIN_TABLE).empty());
+    EXPECT_TRUE(Requests(CTOS::C_SIT_TABLE).empty()) << "a sit-and-go seats its players";
+
+    const auto tid =
+        FieldOf<QString>(Control({{"cmd", "poker.table"}, {"cid", 10612}, {"size", 9}, {"players", 0}}), "tid");
+    Connect(3);
+    ClearRequests();
+    Choose("channel", "AnteRing-12");
+    Tap("joinChannel");
+    Step(2);
+    EXPECT_EQ(LoadTest::Instance().MaxPlayer, 9);
+    EXPECT_THAT(Requests(CTOS::C_TABLE_LIST_IN_CHANNEL), testing::SizeIs(1));
+    EXPECT_THAT(Requests(CTOS::C_JOIN_CHANNEL), testing::SizeIs(3));
+    EXPECT_TRUE(Requests(CTOS::C_WAIT_TABLE).empty());
+    for (const Json& join : Requests(CTOS::C_JOIN_TABLE)) EXPECT_EQ(join.at("tid"), tid);
+    for (const Json& sit : Requests(CTOS::C_SIT_TABLE))
+        EXPECT_THAT(sit.at("seatNum").get<int>(), testing::AllOf(testing::Ge(1), testing::Le(9)));
+}
+
+TEST_F(LoadTestJourney, TableEventsThatAskForAnAnswer) {
+    Connect(1);
+    GameTest& client = *Clients().front();
+    const QString id = OfferTournament({{"startInMs", 600'000}, {"next_mtt_id", 4242}});
+    IgnoreNext(CTOS::C_RESOVE_EMPTY_GAME);
+    IgnoreNext(CTOS::C_REBUYIN);
+    const Json me{{"name", client.NickName}, {"isEmpty", true}};
+    const Json leave{{"mtt_id", id}, {"tid", "T7"}};
+
+    struct Case {
+        const char* what;
+        ChannelKind kind;
+        GTOC gtoc;
+        Json pack;
+        /// The requests that follow, in order, with their data.
+        Json sent;
+    } const cases[]{
+        {"sat out",
+         ChannelKind::Ring,
+         GTOC::GAME_INFO,
+         {{"table", {{"tid", "T7"}, {"bigBlind", 100}}}, {"seats", {me}}},
+         {{"C_RESOVE_EMPTY_GAME", {{"tid", "T7"}, {"bEmpty", ""}}}}},
+        {"ring rebuy", ChannelKind::Ring, GTOC::TIME_REBUY, {{"tid", "T7"}}, {{"C_REBUYIN", {{"tid", "T7"}}}}},
+        {"sit-and-go rebuy", ChannelKind::SitGo, GTOC::TIME_REBUY, {{"tid", "T7"}}, Json::object()},
+        {"won the seat",
+         ChannelKind::MTT,
+         GTOC::TOURNAMENT_DROP,
+         {{"prizeList", {{{"rank", 1}}}}},
+         {{"C_JOIN_TOURNAMENT", {{"mtt_list", {4242}}}}, {"C_TOURNAMENT_LEAVE", leave}}},
+        {"out of the money",
+         ChannelKind::MTT,
+         GTOC::TOURNAMENT_DROP,
+         {{"prizeList", {{{"rank", 3}}}}},
+         {{"C_TOURNAMENT_LEAVE", leave}}},
+        {"no prizes", ChannelKind::MTT, GTOC::TOURNAMENT_DROP, Json::object(), {{"C_TOURNAMENT_LEAVE", leave}}},
+    };
+    for (const Case& it : cases) {
+        LoadTest::Instance().channelKind = it.kind;
+        // Leaving forgets the tournament.
+        client.MTT_ID = id;
+        ClearRequests();
+        PushTableEvent(it.gtoc, it.pack);
+        Step(1.6);
+        Json sent = Json::object();
+        const Json requests = Control({{"cmd", "requests"}});
+        for (const Json& request : requests.at("requests")) {
+            const QString name = EnumName(CommonUtil::ConvertTo<CTOS>(request.at("ctos")));
+            if (name != "C_LIVE_WITH_ALARM") sent[name.toStdString()] = Optional(request, "data");
+        }
+        EXPECT_EQ(sent, it.sent) << it.what;
+    }
+    EXPECT_TRUE(client.IsTournamentDrop);
+}
+
 TEST_F(LoadTestJourney, AnEntryWithoutASeatIsRetriedSixTimes) {
     Connect(1);
     AnswerNext(CTOS::C_TOURNAMENT_ENTER, {{"playerInfo", {{"seatNum", 0}}}}, 10);
