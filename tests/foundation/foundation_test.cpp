@@ -1,4 +1,7 @@
+#include <QQmlComponent>
+
 #include "engine/scene_manager.h"
+#include "engine/stage.h"
 #include "foundation/corvane_environment.h"
 #include "foundation/scenes.h"
 #include "foundation/skin_manager.h"
@@ -147,6 +150,28 @@ TEST_F(Foundation, ASceneThatIsLoadingIsNotLoadedTwice) {
     EXPECT_EQ(CountLogged("LoadScene Warning Nowhere"), 1);
     EXPECT_EQ(CountLogged("There is no NowhereScene.qml"), 2);
     EXPECT_EQ(loads, 0);
+}
+
+TEST_F(Foundation, ALoadedSceneMayLoadItselfAgainFromItsCallback) {
+    for (const char* name : {"PlainScene", "OtherScene"}) {
+        auto* standIn = new QQmlComponent(&Stage::Instance().Qml(), &Stage::Instance().Qml());
+        standIn->setObjectName(name);
+        standIn->setData("import QtQuick\nItem {}", {});
+    }
+    int loads = 0;
+    std::function<void()> again = [&] {
+        if (++loads == 1) LoadScene("Plain", again);
+    };
+    LoadScene("Plain", again);
+    Step(0.1);
+    EXPECT_EQ(loads, 2);
+
+    // Another scene's request is still in force while the first one's callback runs.
+    LoadScene("Plain", [] { LoadScene("Other"); });
+    LoadScene("Other");
+    Step(0.1);
+    EXPECT_EQ(CountLogged("LoadScene Warning"), 1);
+    EXPECT_EQ(SceneManager::Instance().ActiveSceneName(), "Other");
 }
 
 TEST_F(Foundation, TheZonePicksItsAddresses) {
