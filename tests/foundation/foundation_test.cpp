@@ -1,4 +1,7 @@
+#include <QQmlComponent>
+
 #include "engine/scene_manager.h"
+#include "engine/stage.h"
 #include "foundation/corvane_environment.h"
 #include "foundation/scenes.h"
 #include "foundation/skin_manager.h"
@@ -38,6 +41,49 @@ TEST_F(Foundation, AManagerIsMadeOnceAndSignsItsLogLines) {
     EXPECT_FALSE(Croupier::IsActive());
 }
 
+TEST_F(Foundation, EveryLineBeginsWithTheLocalTimeExceptAnException) {
+    AllowError("Refused");
+    AllowError("Broken pack");
+    Step(0.007);
+    const QString time = ToLocal(Clock::UtcNow()).toString("HH:mm:ss.zzz") + ' ';
+    const size_t before = LogLines().size();
+    Debug::Log("Disconnect");
+    Debug::LogWarning("Slow");
+    Debug::LogError("Refused");
+    Debug::LogFormat("Connecting... {0}", "{1}");
+    Debug::LogWarningFormat("{0} left", 3);
+    Debug::LogErrorFormat("Refused {0}", 26);
+    Debug::LogException(std::runtime_error("Broken pack"));
+
+    const std::vector<std::pair<LogLevel, QString>> expected = {
+        {LogLevel::Info, time + "Disconnect"}, {LogLevel::Warning, time + "Slow"},
+        {LogLevel::Error, time + "Refused"},   {LogLevel::Info, time + "Connecting... {1}"},
+        {LogLevel::Warning, time + "3 left"},  {LogLevel::Error, time + "Refused 26"},
+        {LogLevel::Exception, "Broken pack"},
+    };
+    ASSERT_EQ(LogLines().size() - before, expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(LogLines()[before + i].level, expected[i].first) << i;
+        EXPECT_EQ(LogLines()[before + i].text, expected[i].second);
+    }
+}
+
+struct Fragile : SingleInstance<Fragile> {
+    static inline int attempts = 0;
+    Fragile() {
+        if (++attempts == 1) throw std::runtime_error("not yet");
+    }
+};
+
+TEST_F(Foundation, AnInstanceWhoseMakingFailedIsTriedAgain) {
+    Fragile::attempts = 0;
+    EXPECT_THROW(Fragile::Instance(), std::runtime_error);
+    EXPECT_FALSE(Fragile::IsActive());
+    Fragile& made = Fragile::Instance();
+    EXPECT_EQ(&Fragile::Instance(), &made);
+    EXPECT_EQ(Fragile::attempts, 2);
+}
+
 TEST_F(Foundation, AHubMayBeClearedByItsOwnHandler) {
     VantorCallback hub;
     Json heard;
@@ -73,6 +119,26 @@ TEST_F(Foundation, EverySoundExistsAndTheTimerCanBeStopped) {
     EXPECT_FALSE(timer.IsPlaying());
 }
 
+TEST(Sounds, TheHundredsPickTheBankAndTheNamePicksTheSound) {
+    using CommonDefine::Sound;
+    const std::tuple<Sound, int, const char*> cases[] = {
+        {Sound::PopupClose, 2, "Common"},
+        {Sound::WheelFast, 101, "OutGame"},
+        {Sound::Timer, 213, "InGame"},
+        {Sound::Player_0, 220, "InGame"},
+        {Sound::Player_0_Baccarat, 230, "InGame"},
+        {Sound::Banker_0, 233, "InGame"},
+        {Sound::Banker_0_Baccarat, 243, "InGame"},
+        {Sound::Win, 246, "InGame"},
+        {Sound::Pair, 248, "InGame"},
+    };
+    for (const auto& [sound, value, bank] : cases) {
+        EXPECT_EQ(ToNumber(sound), value) << bank;
+        EXPECT_EQ(EnumName(CommonDefine::SoundDatabase(value / 100)), bank) << value;
+    }
+    EXPECT_EQ(EnumValues<Sound>().size(), 55);
+}
+
 TEST_F(Foundation, ASceneThatIsLoadingIsNotLoadedTwice) {
     int loads = 0;
     AllowError("There is no NowhereScene.qml");
@@ -84,6 +150,28 @@ TEST_F(Foundation, ASceneThatIsLoadingIsNotLoadedTwice) {
     EXPECT_EQ(CountLogged("LoadScene Warning Nowhere"), 1);
     EXPECT_EQ(CountLogged("There is no NowhereScene.qml"), 2);
     EXPECT_EQ(loads, 0);
+}
+
+TEST_F(Foundation, ALoadedSceneMayLoadItselfAgainFromItsCallback) {
+    for (const char* name : {"PlainScene", "OtherScene"}) {
+        auto* standIn = new QQmlComponent(&Stage::Instance().Qml(), &Stage::Instance().Qml());
+        standIn->setObjectName(name);
+        standIn->setData("import QtQuick\nItem {}", {});
+    }
+    int loads = 0;
+    std::function<void()> again = [&] {
+        if (++loads == 1) LoadScene("Plain", again);
+    };
+    LoadScene("Plain", again);
+    Step(0.1);
+    EXPECT_EQ(loads, 2);
+
+    // Another scene's request is still in force while the first one's callback runs.
+    LoadScene("Plain", [] { LoadScene("Other"); });
+    LoadScene("Other");
+    Step(0.1);
+    EXPECT_EQ(CountLogged("LoadScene Warning"), 1);
+    EXPECT_EQ(SceneManager::Instance().ActiveSceneName(), "Other");
 }
 
 TEST_F(Foundation, TheZonePicksItsAddresses) {
@@ -98,6 +186,18 @@ TEST_F(Foundation, TheZonePicksItsAddresses) {
     environment.SetZone(Zone(7));
     EXPECT_EQ(environment.Gateway(), "pro");
     EXPECT_EQ(changes, 1);
+}
+
+TEST_F(Foundation, WithoutSettingsTheZoneIsLocalWithNoAddresses) {
+    EXPECT_FALSE(CorvaneEnvironment::IsActive());
+    const CorvaneEnvironment& environment = CorvaneEnvironment::Instance();
+    EXPECT_TRUE(CorvaneEnvironment::IsActive());
+    EXPECT_EQ(environment.Zone(), CorvaneEnvironment::ServerZone::Local);
+    for (const EnvironmentInfo* zone : {&environment.Local, &environment.Dev, &environment.Pro}) {
+        EXPECT_EQ(QStringList({zone->Gateway, zone->WebURL, zone->Server, zone->CdnServer, zone->MembershipURL}),
+                  QStringList(5));
+    }
+    EXPECT_TRUE(environment.Server.isNull() && environment.APIURL.isNull());
 }
 
 TEST_F(Foundation, SkinsFollowTheCompany) {
