@@ -47,7 +47,10 @@ QString ClientInfo::DeviceVersion() const {
     QString description = Device::Instance().operatingSystem;
     description.remove(' ');
     if (const qsizetype bracket = description.indexOf('('); bracket > 0) description.truncate(bracket);
-    return description.left(kLongestDeviceVersion).trimmed();
+    description.truncate(kLongestDeviceVersion);
+    // Trailing white space goes; leading white space is part of the description.
+    while (!description.isEmpty() && description.back().isSpace()) description.chop(1);
+    return description;
 }
 
 QString ClientInfo::DeviceModel() const {

@@ -4,6 +4,7 @@
 #include "data/client_info.h"
 #include "data/player/membership_info.h"
 #include "data/player/my_info.h"
+#include "engine/application.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
@@ -117,6 +118,21 @@ TEST_F(Membership, RequestsSayWhoSendsThemAndFromWhat) {
 
     Device::Instance().operatingSystem = '(' + QString(60, 'x');
     EXPECT_EQ(ClientInfo::Instance().DeviceVersion().size(), 50);
+    Device::Instance().operatingSystem = "\tLinux 6.1\t(x86_64)";
+    EXPECT_EQ(ClientInfo::Instance().DeviceVersion(), "\tLinux6.1");
+
+    // The edition follows the company name; a name that is no edition gives the first one.
+    using enum NetCommon::ACCOUNT_SITE;
+    const QString company = Application::Instance().companyName;
+    AllowError("ConvertTo Enum Error");
+    for (const auto& [name, site] : {std::pair<QString, NetCommon::ACCOUNT_SITE>{"zundar", ZUNDAR},
+                                     {"Dorrin", DORRIN},
+                                     {"", NetCommon::ACCOUNT_SITE{}},
+                                     {"No Such Site", LARKMOOR}}) {
+        Application::Instance().companyName = name;
+        EXPECT_EQ(ClientInfo::Instance().AccountSite(), site) << name.toStdString();
+    }
+    Application::Instance().companyName = company;
     Restart();
     EXPECT_EQ(ClientInfo::Instance().Info().at("udid"), sender.deviceInfo.at("udid"));
 }
