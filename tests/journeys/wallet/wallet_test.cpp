@@ -126,6 +126,9 @@ TEST_F(Wallet, ATransferReachesExactlyTheRecipientOnScreen) {
         Type("amount", nothing);
         EXPECT_FALSE(Find("transfer")->isEnabled()) << nothing;
     }
+    // More than anyone holds comes down to what the player has.
+    Type("amount", "99999999999999999999.99");
+    EXPECT_EQ(Find("amount")->property("text").toString(), "$12,500");
     Type("amount", "2.01");
     SavePicture("wallet/cashier");
     Tap("transfer");

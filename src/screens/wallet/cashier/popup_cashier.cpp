@@ -91,6 +91,8 @@ void PopupCashier::SetAmount(const QString& typed) {
 }
 
 void PopupCashier::OnClickTransfer() {
+    // Only a confirmed recipient and an amount above nothing may go.
+    if (!canTransfer) return;
     CommonUtil::ShowLoading();
     checkResult = QString();
     GIFT::TransferMoney::Instance().Send(targetUserKey_, transferAmount_);
