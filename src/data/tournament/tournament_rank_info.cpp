@@ -31,14 +31,14 @@ Contender ByChips(TournamentPlayerInfo player) {
 
 /// Ranks below the rows already there, highest score first.
 void AppendRanked(std::vector<RankInfo>& rows, Contenders contenders, bool drop, const PrizeText& prizeText) {
-    const auto below = static_cast<int32_t>(rows.size()) + 1;
+    const auto firstRank = static_cast<int32_t>(rows.size()) + 1;
     RankByScore(
         contenders, &Contender::score,
         [&](auto first, auto last, int32_t rank) {
             const QString prize = prizeText(first->player, rank, static_cast<int32_t>(last - first));
             for (; first != last; ++first) rows.push_back({std::move(first->player), rank, drop, prize});
         },
-        below);
+        firstRank);
 }
 
 std::vector<RankInfo> RankedByChips(Contenders players) {
