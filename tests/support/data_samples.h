@@ -1,5 +1,7 @@
 #pragma once
 
+#include <ctime>
+
 #include "data/catalog/product_manager.h"
 #include "data/channels/channel_info.h"
 #include "support/harness.h"
@@ -12,6 +14,26 @@ using SubType = NetCommon::HOLDEM_SUB_TYPE;
 using Table = ProductManager::DataFileName;
 
 inline constexpr int64_t kDollar = 1'000'000;
+
+/// UTC, and a zone whose offset is no whole hour: a time read as local would move.
+inline constexpr const char* kZones[] = {"UTC0", "NPT-5:45"};
+
+/// Puts the process in another time zone while it lives.
+class ZoneScope {
+public:
+    explicit ZoneScope(const char* zone) { Set(zone); }
+    ~ZoneScope() { Set(former_); }
+    ZoneScope(const ZoneScope&) = delete;
+    ZoneScope& operator=(const ZoneScope&) = delete;
+
+private:
+    static void Set(const QByteArray& zone) {
+        zone.isEmpty() ? qunsetenv("TZ") : qputenv("TZ", zone);
+        tzset();
+    }
+
+    QByteArray former_ = qgetenv("TZ");
+};
 
 /// The wire's text of a time that far from the start of the test.
 inline Json In(TimeSpan span) {

@@ -115,7 +115,7 @@ PrizeList TournamentPrizeInfo::TicketPrizes(TMT_PRIZE_TYPE prizeType, int64_t to
 
     const auto tickets = TicketsByPlace(prizeType, ticketCount);
     if (!tickets) return {};
-    Debug::LogFormat("GetRankPrizeList winnerCount: {0} tickets Count: {0}", tickets->size());
+    Debug::LogFormat("GetRankPrizeList winnerCount: {0} tickets Count: {1}", tickets->size(), tickets->size());
     const QString name = catalog.GetItemTicketName(productUID);
     PrizeList prizes;
     for (const uint16_t count : *tickets) prizes.push_back(Tickets(name, worth, count));

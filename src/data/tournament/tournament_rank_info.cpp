@@ -7,6 +7,7 @@
 #include "data/player/my_info.h"
 #include "data/texts/money_text.h"
 #include "data/tournament/tournament_prize_info.h"
+#include "foundation/ranking.h"
 #include "foundation/terms.h"
 
 namespace Corvane::DataPool {
@@ -28,16 +29,16 @@ Contender ByChips(TournamentPlayerInfo player) {
     return {std::move(player), score};
 }
 
-/// Ranks below the rows already there, highest score first. Equal scores share a rank: 1, 1, 3.
+/// Ranks below the rows already there, highest score first.
 void AppendRanked(std::vector<RankInfo>& rows, Contenders contenders, bool drop, const PrizeText& prizeText) {
-    std::ranges::stable_sort(contenders, std::greater(), &Contender::score);
-    for (auto first = contenders.begin(); first != contenders.end();) {
-        const auto end =
-            std::find_if(first + 1, contenders.end(), [&](const Contender& it) { return it.score != first->score; });
-        const auto rank = static_cast<int32_t>(rows.size()) + 1;
-        const QString prize = prizeText(first->player, rank, static_cast<int32_t>(end - first));
-        for (; first != end; ++first) rows.push_back({std::move(first->player), rank, drop, prize});
-    }
+    const auto firstRank = static_cast<int32_t>(rows.size()) + 1;
+    RankByScore(
+        contenders, &Contender::score,
+        [&](auto first, auto last, int32_t rank) {
+            const QString prize = prizeText(first->player, rank, static_cast<int32_t>(last - first));
+            for (; first != last; ++first) rows.push_back({std::move(first->player), rank, drop, prize});
+        },
+        firstRank);
 }
 
 std::vector<RankInfo> RankedByChips(Contenders players) {

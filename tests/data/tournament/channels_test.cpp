@@ -13,6 +13,13 @@ using View = DataPool::ChannelInfo::TournamentViewSetting;
 
 using ChannelsTest = ClientTest;
 
+/// What goes by the clock must come out the same in any time zone.
+class ChannelsInZoneTest : public ClientTest, public testing::WithParamInterface<const char*> {
+    ZoneScope zone_{GetParam()};
+};
+
+INSTANTIATE_TEST_SUITE_P(Zones, ChannelsInZoneTest, testing::ValuesIn(kZones));
+
 std::vector<uint32_t> Ids(const auto& channels) {
     std::vector<uint32_t> ids;
     for (const auto& channel : channels) ids.push_back(channel->CID);
@@ -170,7 +177,7 @@ TEST_F(ChannelsTest, RegisteringAndCancellingCountAtOnce) {
     EXPECT_THAT(grown, ElementsAre(true, false));
 }
 
-TEST_F(ChannelsTest, TheLobbyListIsFilteredAndArranged) {
+TEST_P(ChannelsInZoneTest, TheLobbyListIsFilteredAndArranged) {
     SetTemplate();
     ListTournaments({Tournament(1, 5h), Tournament(2, 2h, R"({"mtt_show_id":"top"})"),
                      Tournament(3, 3h, R"({"mtt_show_id":"top"})"),
@@ -204,7 +211,7 @@ TEST_F(ChannelsTest, TheLobbyListIsFilteredAndArranged) {
     }
 }
 
-TEST_F(ChannelsTest, OnlyTheComingDayIsPolledAndItMustReachFarEnough) {
+TEST_P(ChannelsInZoneTest, OnlyTheComingDayIsPolledAndItMustReachFarEnough) {
     EXPECT_FALSE(Registry().RefreshTournamentList());
     ListTournaments(
         {Tournament(1, 22h + 30min), Tournament(2, 25h), Tournament(3, 2h), Tournament(4, 1h, R"({"mtt_state":2})")});

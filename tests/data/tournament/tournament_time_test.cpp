@@ -12,12 +12,10 @@ using TournamentState = DataPool::TournamentChannel::TournamentState;
 class TournamentTimeTest : public ClientTest, public testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override {
-        SetZone(GetParam());
         Clock::StopAt(kStartTime - 200min);
         DataPool::MyInfo::Instance().SetLocation(CommonDefine::Location::Lobby);
         SetNow(0min);
     }
-    ~TournamentTimeTest() override { SetZone(formerZone_); }
 
     static void SetNow(TimeSpan afterNoon) {
         DataPool::ServerInfo::Instance().SetServerTime(CommonDefine::Location::Lobby, kStartTime + afterNoon);
@@ -30,15 +28,10 @@ protected:
     }
 
 private:
-    static void SetZone(const QByteArray& zone) {
-        zone.isEmpty() ? qunsetenv("TZ") : qputenv("TZ", zone);
-        tzset();
-    }
-
-    QByteArray formerZone_ = qgetenv("TZ");
+    ZoneScope zone_{GetParam()};
 };
 
-INSTANTIATE_TEST_SUITE_P(Zones, TournamentTimeTest, testing::Values("UTC0", "NPT-5:45"));
+INSTANTIATE_TEST_SUITE_P(Zones, TournamentTimeTest, testing::ValuesIn(kZones));
 
 TEST_P(TournamentTimeTest, TheStateFollowsClockAndRegistration) {
     using enum TournamentState;

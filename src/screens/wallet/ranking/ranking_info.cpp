@@ -6,6 +6,7 @@
 #include "data/player/my_info.h"
 #include "data/texts/time_text.h"
 #include "flow/replies.h"
+#include "foundation/ranking.h"
 
 namespace Corvane {
 namespace {
@@ -82,11 +83,9 @@ void RankingInfo::SetData(const Json& data) {
     const Json& list = Optional(data, "list");
     if (!list.is_object()) return;
     for (const Json& entry : list) Rankers.push_back(ReadRanker(Embedded(entry)));
-    std::ranges::stable_sort(Rankers, std::greater(), &PopupRankingRanker::Point);
-    for (size_t i = 0; i < Rankers.size(); ++i) {
-        const bool isTied = i > 0 && Rankers[i].Point == Rankers[i - 1].Point;
-        Rankers[i].Rank = isTied ? Rankers[i - 1].Rank : static_cast<int32_t>(i + 1);
-    }
+    RankByScore(Rankers, &PopupRankingRanker::Point, [](auto first, auto last, int32_t rank) {
+        for (; first != last; ++first) first->Rank = rank;
+    });
 }
 
 }  // namespace Corvane
