@@ -2,6 +2,7 @@
 
 #include <QDirIterator>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -78,13 +79,22 @@ bool Stage::eventFilter(QObject*, QEvent* event) {
                 const auto* key = static_cast<QKeyEvent*>(event);
                 consumed = key->key() == Qt::Key_Escape || key->key() == Qt::Key_Back;
                 Application::Instance().OnAnyInput.Raise();
-                if (consumed && !key->isAutoRepeat()) Application::Instance().PressBack();
+                if (consumed && !key->isAutoRepeat() && !TakenByFocus(*key)) Application::Instance().PressBack();
                 break;
             }
             default: break;
         }
     });
     return consumed;
+}
+
+bool Stage::TakenByFocus(const QKeyEvent& key) const {
+    // Something open above the popups, such as a drop-down list, closes itself before the popup under it does.
+    QQuickItem* focus = window_->activeFocusItem();
+    if (!focus || focus == window_->contentItem()) return false;
+    QKeyEvent copy(key.type(), key.key(), key.modifiers(), key.text());
+    QCoreApplication::sendEvent(focus, &copy);
+    return copy.isAccepted();
 }
 
 QQmlComponent* Stage::Load(const QString& file) {

@@ -56,6 +56,7 @@ private:
     QQuickItem* Instantiate(QQmlComponent* source, const QMetaObject& type, QQuickItem* parent,
                             const QVariantMap& properties);
     void FitCanvas();
+    bool TakenByFocus(const QKeyEvent& key) const;
 
     std::unique_ptr<QQmlEngine> qml_;
     std::unique_ptr<QQuickWindow> window_;

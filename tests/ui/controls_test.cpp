@@ -70,6 +70,19 @@ TEST_F(Controls, InputsShowWhatTheirOwnerMakesOfTheTyping) {
     EXPECT_EQ(TextOf("choice"), "한국어");
 }
 
+TEST_F(Controls, TheBackKeyClosesAnOpenListAndNotThePopupUnderIt) {
+    Tap("choice");
+    ASSERT_TRUE(Find("option1"));
+    PressBack();
+    EXPECT_FALSE(Find("option1"));
+    EXPECT_TRUE(gallery->isVisible());
+    EXPECT_EQ(TextOf("choice"), "English");
+
+    Type("letter", "Dear dealer");
+    PressBack();
+    EXPECT_FALSE(gallery->isVisible());
+}
+
 TEST_F(Controls, TextsFollowTheLanguageAtOnce) {
     const QString english = TextOf("title");
     Translations::Instance().SetLanguage("ja");

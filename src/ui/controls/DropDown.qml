@@ -43,6 +43,10 @@ Pressable {
             width: UiBridge.popupLayer.width
             height: UiBridge.popupLayer.height
             onClicked: sheet.active = false
+            // The back key closes the list, not the popup under it.
+            Component.onCompleted: forceActiveFocus()
+            Keys.onEscapePressed: sheet.active = false
+            Keys.onBackPressed: sheet.active = false
 
             Panel {
                 x: outside.corner.x
