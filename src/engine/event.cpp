@@ -4,12 +4,6 @@
 
 namespace Corvane {
 
-void EventBase::RemoveAll(const Trackable* owner) {
-    for (const auto& handler : handlers_) {
-        if (handler->owner == owner) handler->life.reset();
-    }
-}
-
 void EventBase::Clear() {
     // A raise under way holds its own list, and skips what has expired.
     for (const auto& handler : handlers_) handler->life.reset();

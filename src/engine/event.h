@@ -24,7 +24,6 @@ public:
     void Remove(const Trackable* owner, Member member) {
         Erase(owner, IdOf(member));
     }
-    void RemoveAll(const Trackable* owner);
     void Clear();
     bool IsEmpty() const;
 

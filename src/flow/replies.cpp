@@ -1,7 +1,5 @@
 #include "flow/replies.h"
 
-#include "data/texts/money_text.h"
-
 namespace Corvane {
 
 NetError::CODE ErrorOf(const Json& reply) {
@@ -10,10 +8,6 @@ NetError::CODE ErrorOf(const Json& reply) {
 
 Popup* ShowCommonPopup(int term, Action onClosed) {
     return CommonUtil::ShowPopupOneButton(CommonUtil::GetTranslationCommon(term), std::move(onClosed));
-}
-
-QString GroupedNumber(int64_t number) {
-    return CommonUtil::ConvertChipToString(number, /*isTournament=*/true, /*addDollarSign=*/false);
 }
 
 int TermFor(const Json& reply, std::span<const ErrorTerm> terms, int otherwise) {

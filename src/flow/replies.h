@@ -22,8 +22,6 @@ inline const Json& DataOf(const Json& reply) {
 
 /// The one-button popup with that numbered common term.
 Popup* ShowCommonPopup(int term, Action onClosed = {});
-/// "12,345": a count, or tournament chips.
-QString GroupedNumber(int64_t number);
 
 struct ErrorTerm {
     NetError::CODE error;

@@ -21,12 +21,6 @@ public:
         onRecv_.Add(owner, std::move(call));
     }
 
-    /// For a component's OnEnable: the listener goes as soon as the component is disabled.
-    template <class Owner, class Function>
-    void AddRecvListenerWhileEnabled(Owner* owner, Function call) {
-        onRecv_.AddWhileEnabled(owner, std::move(call));
-    }
-
     template <class Member>
     void RemoveRecvListener(const Trackable* owner, Member call) {
         onRecv_.Remove(owner, call);

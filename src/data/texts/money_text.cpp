@@ -50,6 +50,10 @@ QString ConvertChipToString(const QString& money, bool plusSign) {
     return ConvertChipToString(ConvertTo<int64_t>(money), false, true, plusSign);
 }
 
+QString GroupedNumber(int64_t number) {
+    return ConvertChipToString(number, /*isTournament=*/true, /*addDollarSign=*/false);
+}
+
 QString ConvertChipToBB(int64_t money, int64_t bb, bool plusSign) {
     const double ratio = bb == 0 ? 0 : static_cast<double>(money) / static_cast<double>(bb);
     Debug::LogFormat("ConvertChipToString {0}", ratio);

@@ -12,6 +12,9 @@ QString ConvertChipToString(int64_t money, bool isTournament = false, bool addDo
 QString ConvertChipToString(int64_t money, int64_t bb, bool plusSign = false, bool isTournament = false);
 QString ConvertChipToString(const QString& money, bool plusSign = false);
 
+/// "12,345": a count, or tournament chips.
+QString GroupedNumber(int64_t number);
+
 /// "12.3BB". Anything above nothing shows as at least "0.1BB".
 QString ConvertChipToBB(int64_t money, int64_t bb, bool plusSign = false);
 

@@ -44,7 +44,7 @@ void AppendRanked(std::vector<RankInfo>& rows, Contenders contenders, bool drop,
 std::vector<RankInfo> RankedByChips(Contenders players) {
     std::vector<RankInfo> rows;
     AppendRanked(rows, std::move(players), false, [](const TournamentPlayerInfo& player, int32_t, int32_t) {
-        return CommonUtil::ConvertChipToString(player.Chip, true, false, false);
+        return CommonUtil::GroupedNumber(player.Chip);
     });
     return rows;
 }

@@ -4,6 +4,7 @@
 #include "engine/random.h"
 #include "protocol/messages/game.h"
 #include "protocol/messages/shop.h"
+#include "rules/game_util.h"
 
 namespace Corvane {
 
@@ -18,7 +19,7 @@ void DebugBillingTest::OnClickDebugBillingBtn() const {
 }
 
 void BaccaratCheat::OnClickNumberBtn(const QString& rank) {
-    constexpr std::string_view suits = "SDHC";
+    const auto& suits = GameUtil::kSuitLetters;
     const char suit = suits.at(Random::Range(0, static_cast<int>(suits.size())));
     (inputPlayer ? playerCard_ : bankerCard_).append(rank + suit);
     ShowCards();

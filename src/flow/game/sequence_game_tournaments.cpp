@@ -1,5 +1,6 @@
 #include "data/channels/channel_info.h"
 #include "data/player/my_info.h"
+#include "data/texts/money_text.h"
 #include "data/tournament/tournament_rank_info.h"
 #include "data/tournament/tournament_table_info.h"
 #include "flow/game/game_manager.h"
@@ -45,7 +46,7 @@ void OnChipPurchase(const ChipPurchase& purchase, const Json& reply) {
 
     auto& channels = ChannelInfo::Instance();
     const auto mttID = FieldOf<uint32_t>(DataOf(reply), "mtt_id");
-    const QString chips = GroupedNumber(channels.GetMTTStartChip(mttID));
+    const QString chips = CommonUtil::GroupedNumber(channels.GetMTTStartChip(mttID));
     CommonUtil::ShowPopupOneButton(GetTranslationCommon(purchase.boughtTerm) + '\n' +
                                    Format(GetTranslationCommon(kChipsAddedTerm), chips));
     if (auto* registration = channels.RegisteredTournamentInfo.Find(mttID)) ++(registration->*purchase.taken);

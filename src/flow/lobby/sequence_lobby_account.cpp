@@ -106,7 +106,8 @@ void OnRefillFreeMoney(const Json& data) {
     using CommonDefine::Max_Refill_Cnt;
     const Json& given = data.at("give");
     const int term = FieldOf<PROPERTY_TYPE>(given, "pid") == PROPERTY_TYPE::chip ? kChipRefillTerm : kGoldRefillTerm;
-    const QString text = Format(GetTranslationCommon(term), GroupedNumber(FieldOf<uint16_t>(given, "amount")));
+    const QString text =
+        Format(GetTranslationCommon(term), CommonUtil::GroupedNumber(FieldOf<uint16_t>(given, "amount")));
     const int left = Max_Refill_Cnt - FieldOf<uint16_t>(data.at("pay"), "amount");
     CommonUtil::ShowToast(Format("{0}({1}/{2})", text, left, Max_Refill_Cnt), true);
 }

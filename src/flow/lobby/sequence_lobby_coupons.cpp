@@ -1,4 +1,5 @@
 #include "data/player/my_info.h"
+#include "data/texts/money_text.h"
 #include "data/wallet/coupon_info.h"
 #include "flow/lobby/sequence_lobby.h"
 #include "flow/replies.h"
@@ -67,7 +68,8 @@ void SequenceLobby::OnZRMMemberValidation(const Json& reply) {
     const Json& data = reply.at("data");
     const auto points = FieldOf<int64_t>(data, "zrm_point");
     const QStringList labels{Masked(FieldOf<QString>(data, "kelvary_id")),
-                             GroupedNumber(points * CommonDefine::RubyCouponRatio), GroupedNumber(points)};
+                             CommonUtil::GroupedNumber(points * CommonDefine::RubyCouponRatio),
+                             CommonUtil::GroupedNumber(points)};
     Popup* offer = CommonUtil::GetPopup("PopupCouponCreate", {{"labels", labels}});
     const auto redeem = [this, offer, order = validating_, couponID = FieldOf<int32_t>(data, "cpn_id")] {
         offer->Hide();
@@ -84,7 +86,7 @@ void SequenceLobby::OnZRMRubyCouponActivation(const Json& reply) {
 
     const QString body = Format(kMailBody, QString(kMailSubject), DataPool::MyInfo::Instance().Nick(),
                                 FieldOf<QString>(DataOf(reply), "cpn_code"));
-    const QStringList labels{GroupedNumber(activating_.points), activating_.email};
+    const QStringList labels{CommonUtil::GroupedNumber(activating_.points), activating_.email};
     SendEmail::SendEmailAsync({}, activating_.email, kMailSubject, body, [labels](const SmtpResult& result) {
         if (result.IsSent()) {
             CommonUtil::ShowPopupWith("PopupCouponConfirm", {{"labels", labels}});

@@ -39,7 +39,7 @@ std::optional<int64_t> ToMillionths(const QString& decimal) {
 }  // namespace
 
 QString Grouped(int64_t number) {
-    return WithFixedSeparators(CommonUtil::ConvertChipToString(number, /*isTournament=*/true, /*addDollarSign=*/false));
+    return WithFixedSeparators(CommonUtil::GroupedNumber(number));
 }
 
 Entry InUnits(const QString& typed, int64_t cap) {

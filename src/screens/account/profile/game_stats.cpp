@@ -66,11 +66,11 @@ QStringList GameStats::InShowingOrder(QStringList cards) {
 QVariantMap GameStats::Texts() const {
     QVariantMap texts{{"bestHand", BestHand}, {"actions", Shares(ActionCounts)}, {"folds", Shares(FoldCounts)}};
     if (IsRingKind(SubType)) {
-        texts.insert({{"totalHand", GroupedNumber(static_cast<int64_t>(TotalHand))},
+        texts.insert({{"totalHand", CommonUtil::GroupedNumber(static_cast<int64_t>(TotalHand))},
                       {"maxChip", CommonUtil::ConvertChipToString(MaxGain)},
                       {"avgWinrate", Percent(WinCount, TotalHand)}});
     } else {
-        texts.insert({{"totalTournament", GroupedNumber(static_cast<int64_t>(TotalTMT))},
+        texts.insert({{"totalTournament", CommonUtil::GroupedNumber(static_cast<int64_t>(TotalTMT))},
                       {"rankedRatio", Percent(PrizeCount, TotalTMT)}});
     }
     return texts;

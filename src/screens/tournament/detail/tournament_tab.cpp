@@ -47,7 +47,7 @@ bool TournamentTab::IsInLobby() {
 }
 
 QString TournamentTab::ChipText(int64_t chips) {
-    return CommonUtil::ConvertChipToString(chips, true, false, false);
+    return CommonUtil::GroupedNumber(chips);
 }
 
 QString TournamentTab::BigBlindsText(int64_t chips, int64_t bigBlind) {
