@@ -1,5 +1,6 @@
 #include "foundation/popups.h"
 #include "journeys/whole/whole_test.h"
+#include "screens/holdem/cards/river_card_ani.h"
 
 namespace Corvane {
 namespace {
@@ -52,9 +53,14 @@ protected:
         for (int moment = 0; moment < 200; ++moment) {
             const bool wasDone = isDone();
             InterruptIfNews(hand, [&] {
-                // A payout takes the screen longer to catch up with than anything else.
-                const auto isPayingOut = [&] { return Optional(TableState(myTable())["hand"], "winners").is_array(); };
-                AwaitNoDifference([&] { return isPayingOut() ? QString() : DifferenceFrom(myTable()); }, 2);
+                // A payout takes the screen longer to catch up with than anything else, and a river that the dealer
+                // turns once the table is back has its slow reveal to play first.
+                const auto isSlowOnPurpose = [&] {
+                    const auto* river = Holdem::RiverCardAni::Instance();
+                    return Optional(TableState(myTable())["hand"], "winners").is_array() ||
+                           (river && river->isVisible());
+                };
+                AwaitNoDifference([&] { return isSlowOnPurpose() ? QString() : DifferenceFrom(myTable()); }, 2);
                 AwaitNoDifference([&] { return DifferenceFrom(myTable()); }, 7);
             });
             if (wasDone) return;
