@@ -89,12 +89,13 @@ bool Stage::eventFilter(QObject*, QEvent* event) {
 }
 
 bool Stage::TakenByFocus(const QKeyEvent& key) const {
-    // Something open above the popups, such as a drop-down list, closes itself before the popup under it does.
+    // A layer open above the popups, such as a drop-down list, says so and closes itself before the popup under it.
+    // Other focused items are not asked: a text field or a web page takes every key.
     QQuickItem* focus = window_->activeFocusItem();
-    if (!focus || focus == window_->contentItem()) return false;
+    if (!focus || !focus->property("closesOnBack").toBool()) return false;
     QKeyEvent copy(key.type(), key.key(), key.modifiers(), key.text());
     QCoreApplication::sendEvent(focus, &copy);
-    return copy.isAccepted();
+    return true;
 }
 
 QQmlComponent* Stage::Load(const QString& file) {

@@ -74,12 +74,15 @@ TEST_F(Controls, TheBackKeyClosesAnOpenListAndNotThePopupUnderIt) {
     Tap("choice");
     ASSERT_TRUE(Find("option1"));
     PressBack();
+    Step(1);
     EXPECT_FALSE(Find("option1"));
     EXPECT_TRUE(gallery->isVisible());
     EXPECT_EQ(TextOf("choice"), "English");
 
+    // A focused text field is no such layer.
     Type("letter", "Dear dealer");
     PressBack();
+    Step(1);
     EXPECT_FALSE(gallery->isVisible());
 }
 

@@ -44,6 +44,7 @@ Pressable {
             height: UiBridge.popupLayer.height
             onClicked: sheet.active = false
             // The back key closes the list, not the popup under it.
+            readonly property bool closesOnBack: true
             Component.onCompleted: forceActiveFocus()
             Keys.onEscapePressed: sheet.active = false
             Keys.onBackPressed: sheet.active = false
