@@ -24,7 +24,8 @@ DateTime ReadFavoriteTime(const QString& text) {
 
 QString TitleOf(const ChannelHandInfo& channel) {
     const auto& channels = DataPool::ChannelInfo::Instance();
-    if (channel.SubType != HOLDEM_SUB_TYPE::gold_tournament) {
+    // A tournament of either kind is no blinds channel: its blinds would read $0/$0.
+    if (!IsTournamentRecord(channel.SubType)) {
         return ConvertChipToString(channels.GetHoldemChannelSB(channel.CUID)) + '/' +
                ConvertChipToString(channels.GetHoldemChannelBB(channel.CUID));
     }

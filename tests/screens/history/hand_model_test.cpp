@@ -42,8 +42,9 @@ TEST_F(HandModel, ListsLeaveOutFriendTablesAndTheHandInProgress) {
 
     Refuse(STOC::S_HAND_USER_SUMMARY, 3);
     EXPECT_EQ(listed, "nothing yet");
-    Reply(STOC::S_HAND_USER_SUMMARY, {{"summary", {Channel("1", 1, 2h), Channel("2", 5, 0h), Channel("3", 8, 1h)}}});
-    EXPECT_EQ(listed, "Freeroll $0/$0");
+    Reply(STOC::S_HAND_USER_SUMMARY,
+          {{"summary", {Channel("1", 1, 2h), Channel("2", 5, 0h), Channel("3", 8, 1h), Channel("4", 4, 1h)}}});
+    EXPECT_EQ(listed, "Freeroll Freeroll $0/$0");
     Refuse(STOC::S_HAND_USER_SUMMARY, 12);
     EXPECT_EQ(listed, "");
 

@@ -81,7 +81,7 @@ PopupTournament {
             Layout.fillWidth: true
             enabled: popup.isRegEnabled
             text: popup.regLabel
-            color: popup.isRegEnabled && !popup.isRegCancel ? Theme.gold : Theme.text
+            color: popup.isRegCancel ? Theme.line : Theme.gold
             textColor: popup.regLabelColor
             onClicked: popup.OnClickRegButton()
         }

@@ -20,7 +20,8 @@ using namespace TOURNAMENT;
 using State = TournamentChannel::TournamentState;
 
 constexpr QColor Text_Black(29, 29, 29);
-constexpr QColor Text_Red(185, 45, 45);
+// Read on the dark face of the cancel button.
+constexpr QColor Text_Red(229, 83, 75);
 
 struct RegButton {
     int term;
