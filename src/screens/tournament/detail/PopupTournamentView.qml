@@ -81,7 +81,8 @@ PopupTournament {
             Layout.fillWidth: true
             enabled: popup.isRegEnabled
             text: popup.regLabel
-            color: popup.isRegCancel ? Theme.line : Theme.gold
+            // The cancel label is dark red, read on a light face.
+            color: popup.isRegCancel ? Theme.text : Theme.gold
             textColor: popup.regLabelColor
             onClicked: popup.OnClickRegButton()
         }

@@ -20,8 +20,7 @@ using namespace TOURNAMENT;
 using State = TournamentChannel::TournamentState;
 
 constexpr QColor Text_Black(29, 29, 29);
-// Read on the dark face of the cancel button.
-constexpr QColor Text_Red(229, 83, 75);
+constexpr QColor Text_Red(185, 45, 45);
 
 struct RegButton {
     int term;
