@@ -1,12 +1,12 @@
 #include "screens/lobby/gold/gold_table_list_adapter.h"
 
+#include "data/channels/free_ring_channel.h"
 #include "data/fields.h"
 #include "data/player/my_info.h"
 #include "flow/lobby/sequence_lobby.h"
 #include "foundation/common_define.h"
 #include "foundation/popups.h"
 #include "protocol/messages/user.h"
-#include "screens/lobby/gold/free_ring_channel.h"
 #include "screens/lobby/gold/gold_buttons.h"
 #include "tables/holdem/holdem_table_manager.h"
 #include "ui/widgets/road_picture.h"
