@@ -103,10 +103,6 @@ HttpRequest Http::PostJson(const QString& url, const Json& body) {
     return Send(url, "POST", "application/json", WriteJson(body));
 }
 
-HttpRequest Http::Put(const QString& url, const QByteArray& contentType, const QByteArray& body) {
-    return Send(url, "PUT", contentType, body);
-}
-
 bool Http::IsWebAddress(const QUrl& url) {
     return url.isValid() && !url.host().isEmpty() && (url.scheme() == "http" || url.scheme() == "https");
 }

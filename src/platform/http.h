@@ -41,7 +41,6 @@ using Form = std::vector<std::pair<QString, QString>>;
 HttpRequest Get(const QString& url);
 HttpRequest PostForm(const QString& url, const Form& fields);
 HttpRequest PostJson(const QString& url, const Json& body);
-HttpRequest Put(const QString& url, const QByteArray& contentType, const QByteArray& body);
 
 bool IsWebAddress(const QUrl& url);
 

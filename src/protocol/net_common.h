@@ -135,4 +135,9 @@ CORVANE_ENUM(PAYCODE, int32_t,
     FREE_TICKET_SHARK = 24108, FREE_TICKET_FISH = 24109, MEGA_WHEEL_TICKET = 24110);
 // clang-format on
 
+/// A chip or a gold tournament; a sit-and-go is not one.
+constexpr bool IsTournament(HOLDEM_SUB_TYPE subType) {
+    return subType == HOLDEM_SUB_TYPE::tournament || subType == HOLDEM_SUB_TYPE::gold_tournament;
+}
+
 }  // namespace Corvane::NetCommon

@@ -1,4 +1,5 @@
 #include "data/channels/channel_info.h"
+#include "data/channels/free_ring_channel.h"
 #include "data/lobby/announce_info.h"
 #include "data/lobby/banner_info.h"
 #include "data/lobby/gold_table_info.h"
@@ -69,6 +70,22 @@ protected:
     RequestLog requests;
     QStringList announced;
 };
+
+TEST(FreeRingChannels, EachRunOfSeatsCountsItsStakesFromOne) {
+    struct Case {
+        int seats;
+        uint32_t first, sixth, last;
+    };
+    for (const auto& [seats, first, sixth, last] :
+         {Case{6, 10601, 10606, 10612}, {9, 10613, 10618, 10624}, {7, 10625, 10630, 10636}}) {
+        SCOPED_TRACE(seats);
+        EXPECT_EQ(FreeRingChannel::StepOf(first), 1u);
+        EXPECT_EQ(FreeRingChannel::StepOf(sixth), 6u);
+        EXPECT_EQ(FreeRingChannel::StepOf(last), 12u);
+        EXPECT_EQ(FreeRingChannel::Of(1, seats), first);
+        EXPECT_EQ(FreeRingChannel::Of(12, seats), last);
+    }
+}
 
 TEST_F(GoldTables, AReplyReplacesItsOwnChannelsAndEachChannelKnowsItsGame) {
     pool.SetGoldTableList(holdem, {Group(kLow, {{"1", 2}}), Group(kHigh, {{"2", 2}})});

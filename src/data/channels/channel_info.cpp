@@ -16,10 +16,6 @@ constexpr std::array<uint32_t, 27> kFreeRingIds{10604, 10605, 10606, 10607, 1060
                                                 10616, 10617, 10618, 10619, 10620, 10621, 10622, 10623, 10624,
                                                 10628, 10629, 10630, 10631, 10632, 10633, 10634, 10635, 10636};
 
-bool IsTournament(SubType subType) {
-    return subType == SubType::tournament || subType == SubType::gold_tournament;
-}
-
 template <class Value>
 Value FieldOf(const std::shared_ptr<HoldemChannel>& channel, Value HoldemChannel::*field) {
     return channel ? (*channel).*field : Value();
@@ -29,7 +25,7 @@ Value FieldOf(const std::shared_ptr<HoldemChannel>& channel, Value HoldemChannel
 
 void ChannelInfo::SetHoldemChannelInfo(SubType subType, const Json& list) {
     Debug::LogFormat("SetHoldemChannelInfo {0}", subType);
-    if (IsTournament(subType)) {
+    if (NetCommon::IsTournament(subType)) {
         ReplaceTournaments(subType, list);
         MarkOfflineFinals(subType);
         OnRefreshTournamentList.Raise(std::nullopt);
@@ -155,7 +151,7 @@ ChannelList ChannelInfo::ChannelsOf(SubType subType) const {
 }
 
 ChannelList ChannelInfo::GetChannelInfoList(SubType subType) const {
-    if (IsTournament(subType)) {
+    if (NetCommon::IsTournament(subType)) {
         TournamentChannelList tournaments = GetTournamentChannelInfo();
         std::erase_if(tournaments, [&](const TournamentPtr& tournament) { return tournament->SubType != subType; });
         return {tournaments.begin(), tournaments.end()};

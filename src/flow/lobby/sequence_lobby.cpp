@@ -36,7 +36,7 @@ void SequenceLobby::Awake() {
 }
 
 void SequenceLobby::GetChannelList(SubType subType) {
-    if (subType == SubType::tournament || subType == SubType::gold_tournament) {
+    if (NetCommon::IsTournament(subType)) {
         TOURNAMENT::TournamentList::Instance().Send(subType);
     } else {
         LOBBY::GetChannelList::Instance().Send(subType);

@@ -105,7 +105,7 @@ struct DetailHandInfo {
     explicit DetailHandInfo(const Json& data);
 
     int PlayerCount() const;
-    bool IsTournament() const { return IsTournamentRecord(Summary.SubType); }
+    bool IsTournament() const { return NetCommon::IsTournament(Summary.SubType); }
     /// The hand's id; for a hand without actions, which does not carry it, the table's.
     QString HandId() const;
     /// Null when nobody of that name played.

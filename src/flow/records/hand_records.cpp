@@ -39,10 +39,6 @@ QString HandTimeText(DateTime time) {
     return QLocale::c().toString(ToLocal(time), kTimeFormat);
 }
 
-bool IsTournamentRecord(HOLDEM_SUB_TYPE subType) {
-    return subType == HOLDEM_SUB_TYPE::tournament || subType == HOLDEM_SUB_TYPE::gold_tournament;
-}
-
 QString HandAmountText(int64_t amount, bool isTournament, bool plusSign) {
     return ConvertChipToString(amount, isTournament, !isTournament, plusSign);
 }
@@ -95,7 +91,7 @@ FavoriteHandInfo::FavoriteHandInfo(const QString& info) : RawData(info) {
     fields.Read("originChip", OriginChip);
     fields.Read("resultChip", ResultChip);
     fields.Read("isFold", IsFold);
-    IsTournament = IsTournamentRecord(fields.GetOr<HOLDEM_SUB_TYPE>("sub_type"));
+    IsTournament = NetCommon::IsTournament(fields.GetOr<HOLDEM_SUB_TYPE>("sub_type"));
 }
 
 QString FavoriteHandInfo::ToString() const {

@@ -11,8 +11,6 @@ namespace Corvane {
 
 /// "Jan 07 ,2026 12:00:00", in local time. Stored favourites carry this form, odd comma and all.
 QString HandTimeText(DateTime time);
-/// Whether a record of that kind counts whole chips rather than money.
-bool IsTournamentRecord(NetCommon::HOLDEM_SUB_TYPE subType);
 /// An amount of a recorded hand: whole chips in a tournament, dollars elsewhere.
 QString HandAmountText(int64_t amount, bool isTournament, bool plusSign = false);
 /// A list of card codes that travels as JSON inside a text.

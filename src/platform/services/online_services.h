@@ -14,7 +14,6 @@ public:
         if (environment_.isEmpty()) environment_ = environment;
         return !environment.isEmpty() && environment == environment_;
     }
-    const QString& Environment() const { return environment_; }
 
 private:
     QString environment_;

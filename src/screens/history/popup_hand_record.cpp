@@ -39,7 +39,7 @@ QVariantMap ChannelRow(const ChannelHandInfo& channel) {
     QVariantMap row = TimedRow(channel);
     row.insert({{"title", channel.Title},
                 {"kind", CommonUtil::GetTranslation(KindTerm(channel.SubType))},
-                {"isTournament", IsTournamentRecord(channel.SubType)},
+                {"isTournament", NetCommon::IsTournament(channel.SubType)},
                 {"grade", channel.Grade()}});
     return row;
 }

@@ -8,6 +8,7 @@
 #include "engine/transform.h"
 #include "flow/game/game_manager.h"
 #include "flow/lobby/get_tournament_state_list.h"
+#include "flow/replies.h"
 #include "foundation/convert.h"
 #include "foundation/popups.h"
 #include "foundation/sounds.h"
@@ -36,12 +37,8 @@ using NetEvent::GTOC;
 constexpr double kMoveAfterBet = 0.6;
 constexpr double kTableListTime = 3;
 
-QString TextAt(const Json& pack, std::string_view key) {
-    return ConvertTo<QString>(Optional(pack, key));
-}
-
 bool NamesMe(const Json& pack) {
-    return TextAt(pack, "name") == DataPool::MyInfo::Instance().Nick();
+    return FieldOf<QString>(pack, "name") == DataPool::MyInfo::Instance().Nick();
 }
 
 void UpdateObserverCount() {
@@ -129,7 +126,7 @@ void HoldemMain::React(GTOC gtoc, const Json& pack) {
         case GTOC::FOLD: return OnFold(pack);
         case GTOC::PRIZE_LIST: return OnPrizeList();
         case GTOC::RELEASE_TABLE:
-            if (TextAt(pack, "tid") == model.TID) OnClickExit();
+            if (FieldOf<QString>(pack, "tid") == model.TID) OnClickExit();
             return;
         case GTOC::TOURNAMENT_DESTORY_TABLE:
         case GTOC::TMT_SHUFFLE_RESERVED:
@@ -150,7 +147,7 @@ void HoldemMain::OnAddPlayer(const Json& pack) {
     PlaySound(Sound::SitDown);
     UpdatePlayerCount();
     if (!Model().IsTournamentChannel()) return;
-    if (TextAt(pack, "id") != DataPool::MyInfo::Instance().UserKey) CancelInvoke("ShowPopupWaitToMove");
+    if (FieldOf<QString>(pack, "id") != DataPool::MyInfo::Instance().UserKey) CancelInvoke("ShowPopupWaitToMove");
     if (std::exchange(showPopupWaitToMove_, false)) HideLoading();
 }
 
@@ -206,7 +203,7 @@ void HoldemMain::OnSeatStateChange(const Json& pack) {
     if (!model.IsHoldemRing()) return;
     const Json& state = pack.at("seatState");
     const auto seat = ConvertTo<SeatNum>(Optional(state, "seatNum"));
-    if (TextAt(state, "userkey") != DataPool::MyInfo::Instance().UserKey) {
+    if (FieldOf<QString>(state, "userkey") != DataPool::MyInfo::Instance().UserKey) {
         return SeatManager::Instance()->ReserveSeat(seat);
     }
 
@@ -222,14 +219,14 @@ void HoldemMain::OnSeatStateChange(const Json& pack) {
 
 void HoldemMain::OnChat(const Json& pack) {
     if (pack.contains("sender_userkey") &&
-        DataPool::ChatBlackList::Instance().IsBlackListed(TextAt(pack, "sender_userkey"))) {
+        DataPool::ChatBlackList::Instance().IsBlackListed(FieldOf<QString>(pack, "sender_userkey"))) {
         return;
     }
     PlaySound(Sound::Chat);
 
     SeatManager& seats = *SeatManager::Instance();
-    const SeatNum sender = Model().GetSeatNum(TextAt(pack, "sender"));
-    const SeatNum receiver = Model().GetSeatNum(TextAt(pack, "toUser"));
+    const SeatNum sender = Model().GetSeatNum(FieldOf<QString>(pack, "sender"));
+    const SeatNum receiver = Model().GetSeatNum(FieldOf<QString>(pack, "toUser"));
     const auto id = ConvertTo<int32_t>(Optional(Embedded(pack.at("content")), "id"));
     if (ConvertTo<NetCommon::CHAT_TYPE>(Optional(pack, "chatType")) != NetCommon::CHAT_TYPE::action) {
         return seats.UserChat(sender, id);
@@ -300,7 +297,8 @@ void HoldemMain::OnDebugTMTTBLList(const Json& reply) {
     if (!showTableListButton || reply.contains("err")) return;
     QStringList lines;
     for (const Json& table : Embedded(reply.at("data").at("tblList"))) {
-        lines.append(Format("TID : {0} UserCnt : {1}", TextAt(table, "tid"), TextAt(table, "userCnt")));
+        lines.append(
+            Format("TID : {0} UserCnt : {1}", FieldOf<QString>(table, "tid"), FieldOf<QString>(table, "userCnt")));
     }
     tmtInfo = lines.join('\n');
     CancelInvoke("CleatTmtInfo");

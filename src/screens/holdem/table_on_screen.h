@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/server_info.h"
 #include "data/settings/game_setting_info.h"
 #include "screens/holdem/felt/current_table.h"
 #include "tables/holdem/holdem_data_manager.h"
@@ -14,6 +15,11 @@ inline HoldemDataManager& Model() {
 
 inline HoldemTableManager& Registry() {
     return HoldemTableManager::Instance();
+}
+
+/// Seconds from now to that moment by the server's clock; negative once it has passed.
+inline double SecondsUntil(DateTime time) {
+    return ToSeconds(time - DataPool::ServerInfo::Instance().ServerTimeNow());
 }
 
 /// Calls `relabel` whenever the player switches between money and big blinds.

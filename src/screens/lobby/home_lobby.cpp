@@ -137,7 +137,7 @@ void HomeLobby::OnMenuClicked(SubType subType, bool instantAction) {
     Debug::LogFormat("OnMenuClicked {0} {1}", subType, instantAction);
     if (!ChannelListAdapter::HasRowsFor(subType)) return;
     CurrentTab() = subType;
-    showsTabSets = ChannelListAdapter::IsTournament(subType);
+    showsTabSets = NetCommon::IsTournament(subType);
     // Nobody saw the banner before the view came up, so it need not be seen to go.
     const bool wasHidden = view != View::Lobby;
     ShowView(View::Lobby, instantAction);
@@ -169,7 +169,7 @@ void HomeLobby::OnTabToggleOn(int subType) {
 }
 
 void HomeLobby::GetChannelList(bool instantAction) {
-    const double scale = ChannelListAdapter::IsTournament(CurrentTab()) ? 0 : 1;
+    const double scale = NetCommon::IsTournament(CurrentTab()) ? 0 : 1;
     Debug::LogFormat("GetChannelList CurrentTab: {0} instantAction: {1} changeSize: {2} lobbyBanner: {3}", CurrentTab(),
                      instantAction, bannerScale != scale, bannerScale());
     tab = ToNumber(CurrentTab());
@@ -184,7 +184,7 @@ void HomeLobby::GetChannelList(bool instantAction) {
 
 void HomeLobby::RefreshChannelList() {
     Debug::Log("RefreshChannelList");
-    if (!ChannelListAdapter::IsTournament(CurrentTab())) return;
+    if (!NetCommon::IsTournament(CurrentTab())) return;
     if (!GetTournamentStateList::Instance().Send()) OnRefreshChannelList.Raise();
 }
 

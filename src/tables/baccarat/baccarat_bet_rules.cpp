@@ -1,5 +1,6 @@
 #include "data/player/my_info.h"
 #include "data/texts/money_text.h"
+#include "foundation/common_define.h"
 #include "foundation/convert.h"
 #include "tables/baccarat/baccarat_data_manager.h"
 #include "tables/table_focus.h"
@@ -12,7 +13,7 @@ using Baccarat::Round;
 using Phase = GameDefine::GameState;
 
 // The channels come in pairs of one grade. At the two lowest grades one may pass only early in a shoe.
-constexpr int kFirstChannel = 22101;
+constexpr int kFirstChannel = CommonDefine::BACCARAT_CHANNEL_START;
 constexpr int kLastChannel = 22108;
 constexpr int kLastChannelWithEarlyPass = 22104;
 constexpr int kEarlyHands = 4;

@@ -1,6 +1,7 @@
 #include "screens/holdem/felt/table.h"
 
 #include "data/channels/channel_info.h"
+#include "data/channels/free_ring_channel.h"
 #include "data/img_download_manager.h"
 #include "data/server_info.h"
 #include "screens/holdem/holdem_main.h"
@@ -13,10 +14,8 @@ namespace {
 
 constexpr int kLastColor = 6;
 
-/// The gold channels come in three runs of twelve stakes.
-int FreeRingColor(int cid) {
-    int stake = cid % 10600;
-    stake -= stake >= 25 ? 24 : stake >= 13 ? 12 : 0;
+int FreeRingColor(uint32_t cid) {
+    const uint32_t stake = FreeRingChannel::StepOf(cid);
     return stake <= 3 ? 0 : stake <= 7 ? 3 : stake <= 9 ? 4 : stake <= 11 ? 1 : 2;
 }
 
@@ -65,7 +64,7 @@ int Table::ColorIndex() {
         case sitGo: return digit <= 2 ? 3 : digit <= 4 ? 4 : digit <= 8 ? 5 : 6;
         case friend_: return digit == 3 ? 1 : digit - 3;
         case free_friend: return digit - 3;
-        case free_ring: return FreeRingColor(cid.toInt());
+        case free_ring: return FreeRingColor(cid.toUInt());
         case tournament:
         case gold_tournament: {
             const auto channel = DataPool::ChannelInfo::Instance().GetMTTInfo(model.MTT_ID);

@@ -2,7 +2,6 @@
 
 #include "data/channels/channel_info.h"
 #include "data/player/my_info.h"
-#include "data/server_info.h"
 #include "data/texts/money_text.h"
 #include "flow/game/game_manager.h"
 #include "foundation/convert.h"
@@ -25,10 +24,6 @@ using GameDefine::GameState;
 
 constexpr double kShotClockDelay = 1;
 constexpr double kWinAmountTime = 1;
-
-double SecondsUntil(DateTime time) {
-    return ToSeconds(time - DataPool::ServerInfo::Instance().ServerTimeNow());
-}
 
 struct TurnTime {
     double left;

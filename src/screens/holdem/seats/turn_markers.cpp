@@ -1,14 +1,13 @@
 #include "screens/holdem/seats/turn_markers.h"
 
 #include "data/channels/channel_info.h"
-#include "data/server_info.h"
 #include "data/settings/game_setting_info.h"
 #include "engine/application.h"
 #include "foundation/convert.h"
 #include "foundation/debug.h"
 #include "foundation/sounds.h"
 #include "screens/holdem/cards/card_open.h"
-#include "tables/holdem/holdem_data_manager.h"
+#include "screens/holdem/table_on_screen.h"
 
 namespace Corvane::Holdem {
 namespace {
@@ -20,10 +19,6 @@ constexpr double kAlertAt = 9;
 /// The alert outlasts the clock by this much.
 constexpr double kAlertOverrun = 1;
 constexpr double kDegreesPerSecond = 6;
-
-double SecondsUntil(DateTime time) {
-    return std::chrono::duration<double>(time - DataPool::ServerInfo::Instance().ServerTimeNow()).count();
-}
 
 }  // namespace
 

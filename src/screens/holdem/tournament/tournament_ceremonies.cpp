@@ -1,6 +1,5 @@
 #include "screens/holdem/tournament/tournament_ceremonies.h"
 
-#include "data/server_info.h"
 #include "engine/application.h"
 #include "foundation/popups.h"
 #include "foundation/sounds.h"
@@ -57,7 +56,7 @@ void TournamentStartCount::Awake() {
 }
 
 Routine TournamentStartCount::StartCount(DateTime endTime) {
-    const auto timeLeft = [endTime] { return ToSeconds(endTime - DataPool::ServerInfo::Instance().ServerTimeNow()); };
+    const auto timeLeft = [endTime] { return SecondsUntil(endTime); };
     block = false;
     for (double left = timeLeft(); left > 0; left = timeLeft()) {
         secondsLeft = static_cast<int>(std::ceil(left));

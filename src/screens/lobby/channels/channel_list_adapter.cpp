@@ -93,7 +93,7 @@ void ChannelListAdapter::RefreshChannelList() const {
 
 void ChannelListAdapter::SwitchTo(SubType subType) {
     subType_ = subType;
-    isTournamentChannel = IsTournament(subType);
+    isTournamentChannel = NetCommon::IsTournament(subType);
     tlvo()->Show(subType, isTournamentChannel);
     FillRows();
     ShownRows().ScrollTo(0);

@@ -23,12 +23,9 @@ class ChannelListAdapter : public Component {
 public:
     using SubType = NetCommon::HOLDEM_SUB_TYPE;
 
-    static bool IsTournament(SubType subType) {
-        return subType == SubType::tournament || subType == SubType::gold_tournament;
-    }
     /// Whether this list, and not the gold lobby or the friends' popup, shows such channels.
     static bool HasRowsFor(SubType subType) {
-        return IsTournament(subType) || (subType >= SubType::ring && subType <= SubType::sitGo);
+        return NetCommon::IsTournament(subType) || (subType >= SubType::ring && subType <= SubType::sitGo);
     }
 
     void SetSubType(SubType subType);

@@ -1,11 +1,12 @@
 #include "screens/lobby/gold/gold_table_list_adapter.h"
 
+#include "data/channels/free_ring_channel.h"
 #include "data/fields.h"
 #include "data/player/my_info.h"
 #include "flow/lobby/sequence_lobby.h"
+#include "foundation/common_define.h"
 #include "foundation/popups.h"
 #include "protocol/messages/user.h"
-#include "screens/lobby/gold/free_ring_channel.h"
 #include "screens/lobby/gold/gold_buttons.h"
 #include "tables/holdem/holdem_table_manager.h"
 #include "ui/widgets/road_picture.h"
@@ -19,7 +20,6 @@ using DataPool::MyInfo;
 
 constexpr double kRefreshSeconds = 5;
 constexpr uint16_t kRoadColumns = 29;
-constexpr uint32_t kFirstBaccaratChannel = 22101;
 
 /// From 0 to 4; it picks the row's chip and colour.
 int FreeRingTier(uint32_t cid) {
@@ -29,7 +29,7 @@ int FreeRingTier(uint32_t cid) {
 
 /// From 1 to 4, one for each pair of channels.
 int BaccaratTier(uint32_t cid) {
-    const uint32_t pair = (cid - kFirstBaccaratChannel) / 2;
+    const uint32_t pair = (cid - CommonDefine::BACCARAT_CHANNEL_START) / 2;
     return pair < 4 ? static_cast<int>(pair) + 1 : 1;
 }
 

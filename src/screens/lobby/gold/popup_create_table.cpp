@@ -1,13 +1,13 @@
 #include "screens/lobby/gold/popup_create_table.h"
 
 #include "data/channels/channel_info.h"
+#include "data/channels/free_ring_channel.h"
 #include "data/lobby/lobby_state.h"
 #include "data/texts/money_text.h"
 #include "flow/lobby/sequence_lobby.h"
 #include "foundation/convert.h"
 #include "foundation/popups.h"
 #include "protocol/messages/lobby.h"
-#include "screens/lobby/gold/free_ring_channel.h"
 #include "screens/lobby/gold/gold_lobby.h"
 #include "tables/table_focus.h"
 
