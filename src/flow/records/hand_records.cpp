@@ -25,7 +25,7 @@ DateTime ReadFavoriteTime(const QString& text) {
 QString TitleOf(const ChannelHandInfo& channel) {
     const auto& channels = DataPool::ChannelInfo::Instance();
     // A tournament of either kind is no blinds channel: its blinds would read $0/$0.
-    if (!IsTournamentRecord(channel.SubType)) {
+    if (!NetCommon::IsTournament(channel.SubType)) {
         return ConvertChipToString(channels.GetHoldemChannelSB(channel.CUID)) + '/' +
                ConvertChipToString(channels.GetHoldemChannelBB(channel.CUID));
     }
