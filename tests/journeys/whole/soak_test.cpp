@@ -1,7 +1,20 @@
 #include <fstream>
+#include <iomanip>
+#include <unistd.h>
 
 #include "journeys/whole/whole_test.h"
 #include "screens/table/object_pool.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define CORVANE_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CORVANE_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifdef CORVANE_ADDRESS_SANITIZER
+#include <sanitizer/allocator_interface.h>
+#endif
 
 namespace Corvane {
 namespace {
@@ -9,10 +22,18 @@ namespace {
 /// By then the pools and the caches are as large as they get.
 constexpr int kWarmUpHands = 200;
 
-double ResidentPages() {
+/// The bytes that the client holds.
+double MemoryInUse() {
+#ifdef CORVANE_ADDRESS_SANITIZER
+    // The address sanitizer's own records grow for the whole run, though the client's do not: it keeps the call stack
+    // of every allocation that it sees, and holds freed blocks back before it reuses them. There, resident memory
+    // says little, and a leak shows in the blocks that are allocated and not yet freed.
+    return static_cast<double>(__sanitizer_get_current_allocated_bytes());
+#else
     double size = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> size >> resident;
-    return resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE));
+#endif
 }
 
 class Soak : public WholeHoldemTest {
@@ -123,13 +144,19 @@ TEST_F(Soak, EveryHandEndsWithTheDealersStacksOnAClearTable) {
     const int hands = FromEnvironment("CORVANE_HANDS", 8);
     SitAtTables(4 - (Seed() + 3) % 4);
     double warm = 0;
-    for (int played = 0; played < hands && !HasFailure(); played += tids_.size()) {
+    int played = 0;
+    for (; played < hands && !HasFailure(); played += tids_.size()) {
         SCOPED_TRACE(testing::Message() << "after " << played << " hands");
-        if (played >= kWarmUpHands && warm == 0) warm = ResidentPages();
+        if (played >= kWarmUpHands && warm == 0) warm = MemoryInUse();
         PlayRound();
         ClearRequests();
     }
-    if (warm > 0) EXPECT_LT(ResidentPages() / warm, 1.05) << "the memory grows";
+    if (warm > 0) {
+        const double now = MemoryInUse();
+        std::cout << std::setprecision(4) << "Memory in use after " << kWarmUpHands << " hands: " << warm / 1e6
+                  << " MB, after " << played << ": " << now / 1e6 << " MB" << std::endl;
+        EXPECT_LT(now / warm, 1.05) << "the memory grows";
+    }
 }
 
 }  // namespace
