@@ -13,6 +13,8 @@ Pressable {
     // The size for a button inside a row.
     property bool compact: false
     property int size: compact ? 30 : 40
+    // Shrinks a text that is too long for the button, where cutting it short would hide what tells buttons apart.
+    property bool fitText: false
 
     implicitWidth: Math.max(compact ? 160 : 240, face.implicitWidth + 2 * (compact ? Theme.gap : Theme.margin))
     implicitHeight: compact ? 84 : 128
@@ -43,6 +45,8 @@ Pressable {
                 size: button.size
                 bold: true
                 centered: true
+                fontSizeMode: button.fitText ? Text.HorizontalFit : Text.FixedSize
+                minimumPixelSize: Math.round(button.size * 0.6)
             }
             Label {
                 Layout.fillWidth: true

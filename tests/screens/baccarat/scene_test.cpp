@@ -44,10 +44,14 @@ protected:
     /// With 7.6 seconds left, and the player's 2,000 on the Player.
     void EnterBetting() { Enter(BaccaratHand(2, Json::array(), Json::array())); }
     void Open(NetEvent::GTOC gtoc, bool isAuto) { Play(gtoc, {{"seatNum", 3}, {"isAuto", isAuto}}); }
-    QStringList Piles() {
-        QStringList labels;
-        for (const QQuickItem* pile : FindAll("pile")) labels.append(pile->property("text").toString());
-        return labels;
+    /// The amounts of the piles whose label shows.
+    std::vector<int64_t> Piles() {
+        std::vector<int64_t> amounts;
+        for (const QQuickItem* item : FindAll("pile")) {
+            while (item && !qobject_cast<const BaccaratChipStack*>(item)) item = item->parentItem();
+            amounts.push_back(item ? static_cast<const BaccaratChipStack*>(item)->Amount : -1);
+        }
+        return amounts;
     }
     bool LiesInItsSlot(const QString& side, int card) {
         const QQuickItem* item = Find(Format("{0}Card{1}", side, card));
@@ -79,20 +83,20 @@ TEST_F(BaccaratScene, AResetOrALeaveLeavesNoPhantomPileAndForgetsNoBet) {
         Step(0.1);
         Play(gtoc, BaccaratBet(5, 0, 0));
         Step(2);
-        EXPECT_EQ(Piles(), QStringList{"2000"}) << "the bet was still in the air";
+        EXPECT_EQ(Piles(), std::vector<int64_t>{2000}) << "the bet was still in the air";
     }
 
     Play(BCR_BET_RESET, BaccaratBet(3, 0, 0));
     Play(BCR_BET, BaccaratBet(3, 1, 1000));
     Play(BCR_BET, BaccaratBet(3, 1, 100));
     Step(2);
-    EXPECT_EQ(Piles(), QStringList{"1100"});
+    EXPECT_EQ(Piles(), std::vector<int64_t>{1100});
     EXPECT_EQ(Model().GameState(), Phase::BCR_BetStart);
 
     Play(BCR_TIME_BET_END);
     Play(BCR_BET_RESET, BaccaratBet(3, 0, 0));
     Step(2);
-    EXPECT_TRUE(Piles().isEmpty());
+    EXPECT_TRUE(Piles().empty());
     EXPECT_EQ(Model().GameState(), Phase::BCR_BetEnd) << "a late reset does not reopen the betting";
 }
 
@@ -218,9 +222,15 @@ TEST_F(BaccaratScene, AutoPlayIsForDevelopersOnly) {
     EXPECT_EQ(requests.Take(), R"(C_BCR_BET_COMPLETE {"tid":"B1"})");
 }
 
-TEST(BaccaratPile, ALargeAmountIsWrittenInGroupsOfFourDigits) {
-    for (const auto& [amount, text] : std::map<int64_t, QString>{
-             {9999, "9999"}, {10'000, "1万"}, {12'345, "1.2万"}, {250'000'000, "2.5億"}, {INT64_MAX, "922.3京"}}) {
+TEST(BaccaratPile, ASmallPileShowsItsMoneyAndALargeOneWholeDollarsInGroupsOfFourDigits) {
+    // Amounts are in millionths of a dollar: a $5 bet must not read as five million.
+    for (const auto& [amount, text] : std::map<int64_t, QString>{{100'000, "$0.10"},
+                                                                 {5'000'000, "$5"},
+                                                                 {9'999'990'000, "$9,999.99"},
+                                                                 {10'000'000'000, "$1万"},
+                                                                 {12'345'000'000, "$1.2万"},
+                                                                 {250'000'000'000'000, "$2.5億"},
+                                                                 {INT64_MAX, "$9.2兆"}}) {
         EXPECT_EQ(BaccaratChipStack::AmountText(amount), text);
     }
 }

@@ -13,6 +13,7 @@ BetBar {
         property alias color: button.color
         property alias textColor: button.textColor
         property alias size: button.size
+        property alias fitText: button.fitText
 
         Layout.fillWidth: true
         Layout.fillHeight: true
@@ -29,6 +30,7 @@ BetBar {
         text: BaccaratLayout.title(side) + (doubled ? " ×2" : " ×1")
         color: Qt.darker(BaccaratLayout.tones[side], 1.15)
         size: 30
+        fitText: true
     }
 
     x: 28

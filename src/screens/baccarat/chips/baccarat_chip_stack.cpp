@@ -1,5 +1,6 @@
 #include "screens/baccarat/chips/baccarat_chip_stack.h"
 
+#include "data/texts/money_text.h"
 #include "engine/transform.h"
 #include "foundation/sounds.h"
 #include "screens/baccarat/baccarat_scene.h"
@@ -9,13 +10,18 @@
 namespace Corvane::Baccarat {
 
 QString BaccaratChipStack::AmountText(int64_t amount) {
+    // Amounts travel in millionths of a dollar; the short form counts whole dollars, and a smaller pile keeps its
+    // cents.
+    constexpr int64_t kDollar = 1'000'000;
     constexpr int64_t kGroup = 10'000;
-    constexpr std::array kUnits{"", "万", "億", "兆", "京"};
+    constexpr std::array kUnits{"", "万", "億", "兆"};
+    const int64_t dollars = amount / kDollar;
+    if (dollars < kGroup) return CommonUtil::ConvertChipToString(amount);
     size_t groups = 0;
     int64_t unit = 1;
-    for (; amount / unit >= kGroup; ++groups) unit *= kGroup;
-    const int64_t digit = groups == 0 ? 0 : amount % unit / (unit / 10);
-    return Format("{0}{1}{2}", amount / unit, digit > 0 ? Format(".{0}", digit) : QString(), kUnits.at(groups));
+    for (; dollars / unit >= kGroup; ++groups) unit *= kGroup;
+    const int64_t digit = dollars % unit / (unit / 10);
+    return Format("${0}{1}{2}", dollars / unit, digit > 0 ? Format(".{0}", digit) : QString(), kUnits.at(groups));
 }
 
 BaccaratChipStack* BaccaratChipStack::Create(SeatNum chipOwner, QQuickItem* spot) {

@@ -19,7 +19,7 @@ class BaccaratChipStack : public Corvane::Component {
     CORVANE_PROPERTY(bool, isMine)
 
 public:
-    /// "9999", then in groups of four digits: "1.2万", "2.5億".
+    /// The money text up to $9,999.99, then whole dollars in groups of four digits: "$1.2万", "$2.5億".
     static QString AmountText(int64_t amount);
     /// An empty pile on a spot.
     static BaccaratChipStack* Create(GameDefine::SeatNum chipOwner, QQuickItem* spot);

@@ -83,7 +83,16 @@ PopupInGameScoreBoard {
 
                     spacing: 4
 
-                    Caption { width: 165; text: BaccaratLayout.title(count.index + 1); color: BaccaratLayout.tones[count.index + 1]; size: 25; centered: true }
+                    Caption {
+                        width: 165
+                        text: BaccaratLayout.title(count.index + 1)
+                        color: BaccaratLayout.tones[count.index + 1]
+                        size: 25
+                        centered: true
+                        // Some languages name the pairs at length; a smaller title still tells the columns apart.
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 18
+                    }
                     Label { width: 165; text: count.modelData; size: 26; bold: true; centered: true; fontSizeMode: Text.HorizontalFit }
                 }
             }

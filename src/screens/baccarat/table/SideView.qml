@@ -49,12 +49,15 @@ Item {
         }
         Label {
             x: 12
-            width: parent.width - (point.visible ? 76 : 24)
+            // Stops short of the point's disc, which stands inside the plate's right end.
+            width: parent.width - 2 * x - (point.visible ? point.width - x : 0)
             height: parent.height
             text: BaccaratLayout.title(side.type)
             size: 32
             bold: true
             centered: true
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 22
         }
         Rectangle {
             id: point
