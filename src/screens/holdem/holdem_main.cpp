@@ -17,6 +17,7 @@
 #include "protocol/messages/account.h"
 #include "protocol/messages/game.h"
 #include "protocol/messages/tournament.h"
+#include "protocol/messages/user.h"
 #include "screens/holdem/multi_table/table_button_manager.h"
 #include "screens/holdem/popups/in_game_timer.h"
 #include "screens/holdem/seats/seat_manager.h"
@@ -266,6 +267,8 @@ void HoldemMain::OnClickMenu() {
     menu->SetButtonAction(0, [menu] {
         menu->Hide();
         ShowPopupWith("PopupMe", {{"showGameTab", true}});
+        // Its rewards tab shows what the pool holds, which nothing has asked for if the lobby's page was never opened.
+        USER::GetUserWeekRakebackHistList::Instance().Send();
     });
     menu->SetButtonAction(1, WhileAlive([this, menu] {
                               menu->Hide();

@@ -185,6 +185,15 @@ TEST_F(SettingsJourney, AtATableThereIsNoLogoutAndNoCoupon) {
     EXPECT_FALSE(Find("coupon")->isEnabled());
 }
 
+TEST_F(SettingsJourney, TheTableMenuShowsTheRakebackOfTheWeek) {
+    SitAt({{"players", {Me(), Caller("Bo")}}});
+    ChooseFromMenu("settings");
+    WaitFor("PopupMe/betSize");
+    Tap("PopupMe/tab2");
+    Step(0.5);
+    EXPECT_EQ(TextOf("thisWeek"), "$4.35");
+}
+
 TEST_F(SettingsJourney, TheTermsStoreTheChoicesThatWereAgreedTo) {
     Launch();
     GameSettingInfo::Instance().Set(GameSettingType::PushAlarm_Night, "on");
