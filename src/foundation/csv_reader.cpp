@@ -39,13 +39,13 @@ void Replace(std::string& text, std::string_view word, char letter) {
     }
 }
 
-std::optional<double> ParseGrouped(std::string text) {
-    // Group separators may only follow a digit of the whole part.
+/// The number without its group separators, which may only follow a digit of the whole part.
+std::optional<std::string> Ungrouped(std::string text) {
     if (const size_t comma = text.find(','); comma != text.npos) {
         if (text.find_first_of("0123456789") > comma || text.rfind(',') > text.find_first_of(".eE")) return {};
         std::erase(text, ',');
     }
-    return NumberText::ParseDecimal(text);
+    return text;
 }
 
 Json Cell(std::string_view field) {
@@ -56,8 +56,10 @@ Json Cell(std::string_view field) {
     Replace(text, "<br>", '\n');
     Replace(text, "<c>", ',');
 
-    if (const auto whole = NumberText::ParseInteger<int64_t>(text)) return *whole;
-    const auto decimal = ParseGrouped(text);
+    const auto number = Ungrouped(text);
+    if (!number) return text;
+    if (const auto whole = NumberText::ParseInteger<int64_t>(*number)) return *whole;
+    const auto decimal = NumberText::ParseDecimal(*number);
     if (!decimal) return text;
     // By way of the float's shortest text, so that 0.1 stays 0.1.
     const auto narrow = static_cast<float>(*decimal);

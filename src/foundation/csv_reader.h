@@ -9,7 +9,7 @@
 namespace Corvane::CSVReader {
 
 /// Each row is an object from column name to cell, so the readers of replies serve for rows too. A cell is a 64-bit
-/// integer if it can be, else a decimal with the precision of a float, else a text.
+/// integer if it can be, group separators and all, else a decimal with the precision of a float, else a text.
 std::vector<Json> Read(const QByteArray& text);
 
 /// Reads a text file of assets/. Throws when there is none of that name.

@@ -91,6 +91,9 @@ TEST(Csv, ReadsItsDialect) {
         {"a,b\n\r1,x\r\r\n,skipped\n\"\",2,extra\n3", R"([{"a":1,"b":"x"},{"a":"","b":2},{"a":3}])"},
         {"a,b,c\n007,12345678901,0.1", R"([{"a":7,"b":12345678901,"c":0.1}])"},
         {"a,b,c\n\"1,5\",\"1.5,2\",1e3", R"([{"a":15,"b":"1.5,2","c":1000}])"},
+        // Grouped whole numbers are exact too, however their commas are written.
+        {"a,b,c\n\"12,345,678,901\",12<c>345<c>678<c>901,\"-1,234.5\"",
+         R"([{"a":12345678901,"b":12345678901,"c":-1234.5}])"},
         {R"(a,b
 "say ""hi"", c:\d",one<br>two<c>three)",
          R"([{"a":"say \"\"hi\"\", c:d","b":"one\ntwo,three"}])"},
