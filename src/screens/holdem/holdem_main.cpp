@@ -285,8 +285,8 @@ void HoldemMain::OnClickRank() {
 }
 
 void HoldemMain::OnClickMyRank() {
-    if (!Model().IsTournamentChannel() || Model().IsObserver()) return;
     const uint32_t mttID = Model().MTT_ID;
+    if (!Model().IsTournamentChannel() || Model().IsObserver() || mttID == 0) return;
     TOURNAMENT::TournamentMyChipRank::Instance().Send(mttID,
                                                       DataPool::ChannelInfo::Instance().GetMyTournamentNick(mttID));
 }

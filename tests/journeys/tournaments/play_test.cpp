@@ -1,3 +1,4 @@
+#include "screens/holdem/holdem_main.h"
 #include "tournament_test.h"
 
 namespace Corvane {
@@ -237,6 +238,24 @@ TEST_F(Play, ARebuyThatIsLetPassEndsTheTournament) {
     EXPECT_TRUE(Requests(CTOS::C_TOURNAMENT_REBUY).empty());
     Tap("PopupInGameTournamentResult/leave");
     WaitForLobby();
+}
+
+TEST_F(Play, TheChipRankIsAskedOnlyOfAKnownTournament) {
+    Begin({{"startInMs", 10 * kSecond}});
+    TakeSeat();
+    Step(2);
+    for (const Json& request : Requests(CTOS::C_TOURNAMENT_MY_CHIP_RANK)) EXPECT_EQ(request.at("mtt_id"), mttID);
+
+    // Until the table's tournament state arrives, there is no tournament to ask about.
+    ClearRequests();
+    Model().MTT_ID = 0;
+    Holdem::HoldemMain::Instance()->OnClickMyRank();
+    Model().MTT_ID = mttID;
+    Holdem::HoldemMain::Instance()->OnClickMyRank();
+    Step(0.5);
+    const auto requests = Requests(CTOS::C_TOURNAMENT_MY_CHIP_RANK);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests.front().at("mtt_id"), mttID);
 }
 
 TEST_F(Play, ASitAndGoFromItsFirstSeatToItsResult) {
