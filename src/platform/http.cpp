@@ -13,6 +13,8 @@ namespace Corvane {
 namespace {
 
 constexpr double kSilenceLimit = 30;
+// Far above any real reply, as the socket's largest frame; a server that sends without end would grow us until killed.
+constexpr qint64 kLargestBody = 32 << 20;
 
 struct Network : SingleInstance<Network> {
     QNetworkAccessManager access;
@@ -35,7 +37,7 @@ public:
         }
         work_.emplace();
         connect(reply, &QNetworkReply::finished, this, &Exchange::Finish);
-        connect(reply, &QNetworkReply::downloadProgress, this, &Exchange::RestartWatchdog);
+        connect(reply, &QNetworkReply::downloadProgress, this, &Exchange::OnDownloadProgress);
         connect(reply, &QNetworkReply::uploadProgress, this, &Exchange::RestartWatchdog);
         RestartWatchdog();
     }
@@ -55,11 +57,22 @@ private:
         if (!response) Invoke("TimeOut", kSilenceLimit, [reply = reply_] { reply ? reply->abort() : void(); });
     }
 
+    void OnDownloadProgress(qint64 received, qint64 total) {
+        if (std::max(received, total) <= kLargestBody) return RestartWatchdog();
+        tooLarge_ = true;
+        reply_->abort();
+    }
+
     void Finish() {
         CancelInvoke();
         work_.reset();
         response.emplace();
         response->status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        tooLarge_ |= reply_->bytesAvailable() > kLargestBody;
+        if (tooLarge_) {
+            response->error = Format("The reply is larger than {0} MiB", kLargestBody >> 20);
+            return;
+        }
         response->ok = reply_->error() == QNetworkReply::NoError;
         if (reply_->isReadable()) response->body = reply_->readAll();
         if (response->ok) return;
@@ -68,6 +81,7 @@ private:
 
     QPointer<QNetworkReply> reply_;
     std::optional<PendingWork> work_;
+    bool tooLarge_ = false;
 };
 
 HttpRequest::HttpRequest(QNetworkRequest request, const QByteArray& method, const QByteArray& body) {

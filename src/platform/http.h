@@ -10,7 +10,7 @@
 namespace Corvane {
 
 struct HttpResponse {
-    /// False on a connection error, a time-out or an error status.
+    /// False on a connection error, a time-out, an error status or a body beyond the ceiling.
     bool ok = false;
     /// 0 when no reply came.
     int status = 0;

@@ -8,6 +8,7 @@
 #include "foundation/utilities.h"
 #include "platform/desktop.h"
 #include "platform/files.h"
+#include "platform/http.h"
 #include "platform/markup.h"
 #include "platform/preferences.h"
 #include "platform/translations.h"
@@ -137,6 +138,22 @@ TEST_F(Platform, ADownloadGivesThePictureOrNone) {
     EXPECT_TRUE(download("file://" + ProjectPath("assets/pictures/skins/OSTREL_LOGO.svg")).isEmpty());
     server.status = 404;
     EXPECT_TRUE(download(server.Url()).isEmpty());
+}
+
+Routine Fetch(const QString& url, std::optional<HttpResponse>& response) {
+    response = co_await Http::Get(url);
+}
+
+TEST_F(Platform, AReplyBeyondTheCeilingFailsLikeAnyOther) {
+    WebServer server;
+    server.body = QByteArray((32 << 20) + 1, 'x');
+    Actor actor;
+    std::optional<HttpResponse> response;
+    actor.StartRoutine(Fetch(server.Url(), response));
+    StepUntil([&] { return response.has_value(); });
+    EXPECT_FALSE(response->ok);
+    EXPECT_TRUE(response->body.isEmpty());
+    EXPECT_EQ(response->error, "The reply is larger than 32 MiB");
 }
 
 TEST(TranslationSheet, EveryTermStandsOnceInFiveLanguagesWithTheSamePlaceholders) {
