@@ -6,6 +6,7 @@
 
 #include "foundation/debug.h"
 #include "foundation/number_text.h"
+#include "platform/markup.h"
 
 namespace Corvane::CommonUtil {
 namespace {
@@ -148,7 +149,7 @@ DateTime Detail::ToDateTime(const Json& value) {
 
 QString Detail::ToText(const Json& value) {
     if (value.is_null()) return {};
-    if (value.is_string()) return QString::fromStdString(TextOf(value));
+    if (value.is_string()) return Markup::Untrusted(QString::fromStdString(TextOf(value)));
     if (value.is_boolean()) return value.get<bool>() ? "True" : "False";
     if (value.is_number_unsigned()) return QString::number(value.get<uint64_t>());
     if (value.is_number_integer()) return QString::number(value.get<int64_t>());

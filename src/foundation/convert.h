@@ -40,7 +40,8 @@ QString ToText(const Json& value);
 }  // namespace Detail
 
 /// Converts a decoded value, or a text, to a number, bool, DateTime, QString or named enumeration. A number with a
-/// fraction is rounded, halves to even. A QString is the value's text form, unchanged.
+/// fraction is rounded, halves to even. A QString is the value's text form, unchanged but for the brackets of our
+/// own tags (Markup::Untrusted).
 template <class T>
 T ConvertTo(const Json& value) {
     if constexpr (std::is_same_v<T, QString>) {

@@ -37,4 +37,8 @@ QString ToPlain(const QString& text) {
     return QString(text).remove(tag);
 }
 
+QString Untrusted(QString text) {
+    return text.remove(kOpen).remove(kClose);
+}
+
 }  // namespace Corvane::Markup

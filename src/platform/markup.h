@@ -13,5 +13,7 @@ QString Trust(const QString& ownText);
 QString ToHtml(const QString& text);
 /// The text without its trusted tags.
 QString ToPlain(const QString& text);
+/// A text from outside without those brackets, so that it shows letter for letter wherever it is filled in.
+QString Untrusted(QString text);
 
 }  // namespace Corvane::Markup

@@ -2,6 +2,7 @@
 
 #include "foundation/common_define.h"
 #include "foundation/csv_reader.h"
+#include "platform/markup.h"
 #include "support/client_test.h"
 
 namespace Corvane {
@@ -68,6 +69,13 @@ TEST_F(Convert, OtherKinds) {
                      {nullptr, RecvType(0)},
                      {"abc", RecvType::Chip, kLogged},
                      {3.5, RecvType::Chip, kLogged}});
+}
+
+TEST_F(Convert, AReceivedTextCannotOpenOurTags) {
+    // The brackets that our own tags are written with, as a server might send them.
+    const Json received = "\uFDD0size=90\uFDD1<b>Wren</b>\uFDD0/size\uFDD1";
+    const QString message = Markup::Trust("<b>Refused</b>\n") + ConvertTo<QString>(received);
+    EXPECT_EQ(Markup::ToHtml(message), "<b>Refused</b><br>size=90&lt;b&gt;Wren&lt;/b&gt;/size");
 }
 
 TEST_F(Convert, Times) {
