@@ -1,13 +1,25 @@
 #include "platform/picture_picker.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QMimeDatabase>
 #include <QQmlComponent>
 #include <QQuickWindow>
+#include <QStandardPaths>
 
 #include "engine/log.h"
 #include "engine/stage.h"
 
 namespace Corvane {
+namespace {
+
+/// Where a person keeps pictures, as a phone's gallery would open.
+QUrl PicturesFolder() {
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return QUrl::fromLocalFile(QFileInfo(pictures).isDir() ? pictures : QDir::homePath());
+}
+
+}  // namespace
 
 void PicturePicker::Pick(const QString& title, const QString& mimeType, Callback callback) {
     if (chooser) return callback(chooser());
@@ -20,6 +32,7 @@ void PicturePicker::Pick(const QString& title, const QString& mimeType, Callback
     dialog_ = source.createWithInitialProperties({
         {"title", title},
         {"nameFilters", QStringList{QMimeDatabase().mimeTypeForName(mimeType).filterString()}},
+        {"currentFolder", PicturesFolder()},
         {"parentWindow", QVariant::fromValue<QWindow*>(stage.Window())},
     });
     if (!dialog_) {

@@ -1,7 +1,9 @@
 #include <QBuffer>
+#include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -10,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/markup.h"
+#include "platform/picture_picker.h"
 #include "platform/preferences.h"
 #include "platform/translations.h"
 #include "support/client_test.h"
@@ -154,6 +157,30 @@ TEST_F(Platform, AReplyBeyondTheCeilingFailsLikeAnyOther) {
     EXPECT_FALSE(response->ok);
     EXPECT_TRUE(response->body.isEmpty());
     EXPECT_EQ(response->error, "The reply is larger than 32 MiB");
+}
+
+TEST_F(Platform, ThePicturePickerOpensWherePicturesAreKept) {
+    OpenWindow();
+    QTemporaryDir home;
+    const QByteArray homeBefore = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    const auto firstFolder = [this] {
+        std::optional<QString> picked;
+        PicturePicker::Instance().Pick("Photo", "image/png", [&](const QString& path) { picked = path; });
+        QObject* dialog = nullptr;
+        for (QObject* child : Stage::Instance().Window()->children()) {
+            if (QString(child->metaObject()->className()).contains("FileDialog")) dialog = child;
+        }
+        const QString folder = dialog ? dialog->property("currentFolder").toUrl().toLocalFile() : "no dialog";
+        if (dialog) QMetaObject::invokeMethod(dialog, "reject");
+        Step(0.1);
+        EXPECT_EQ(picked, "");
+        return folder;
+    };
+    EXPECT_EQ(firstFolder(), home.path());
+    QDir(home.path()).mkdir("Pictures");
+    EXPECT_EQ(firstFolder(), home.filePath("Pictures"));
+    qputenv("HOME", homeBefore);
 }
 
 TEST(TranslationSheet, EveryTermStandsOnceInFiveLanguagesWithTheSamePlaceholders) {
