@@ -1,10 +1,9 @@
 #include "foundation/utilities.h"
 
-#include <QRegularExpression>
-
 #include "foundation/debug.h"
 #include "platform/device.h"
 #include "platform/http.h"
+#include "platform/mail_message.h"
 #include "platform/pictures.h"
 
 namespace Corvane::CommonUtil {
@@ -22,13 +21,7 @@ QImage SpriteToTexture(const QString& sprite) {
 }
 
 bool IsValidEmail(const QString& email) {
-    static const QString quoted = R"re("([^"\r\\]|\\["\r\\])*")re";
-    static const QString plain = R"(([-a-z0-9!#$%&'*+/=?^_`{|}~]|(?<!\.)\.)+)";
-    static const QString domain = R"([a-z0-9]([\w.-]*[a-z0-9])?\.[a-z][a-z.]*[a-z])";
-    static const QRegularExpression address(
-        R"(\A(?!\.)()" + quoted + '|' + plain + R"()(?<!\.)@)" + domain + R"(\z)",
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
-    return address.match(email).hasMatch();
+    return !WireAddress(email).isEmpty();
 }
 
 int GetAndroidSDKInt() {

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QRegularExpression>
+#include <QUrl>
 #include <QUuid>
 
 #include "engine/clock.h"
@@ -15,9 +16,9 @@ namespace {
 constexpr char kBoundary[] = "=_corvane_part";
 
 QByteArray CheckedAddress(const QString& address) {
-    static const QRegularExpression kForm(R"(\A[A-Za-z0-9!#$%&'*+/=?^_`{|}~.-]+@[A-Za-z0-9.-]+\z)");
-    if (!kForm.match(address).hasMatch()) throw std::invalid_argument("The mail address is not valid");
-    return address.toLatin1();
+    const QByteArray wire = WireAddress(address);
+    if (wire.isEmpty()) throw std::invalid_argument("The mail address is not valid");
+    return wire;
 }
 
 /// Encoded words on folded lines, each short enough for a header and never cut inside a character.
@@ -57,6 +58,26 @@ QByteArray AttachmentPart(const QString& path) {
 }
 
 }  // namespace
+
+QByteArray WireAddress(const QString& address) {
+    // No quoted local part: mail servers split a command at its blanks, so "two words"@host is refused on the way.
+    static const QString local = R"(([-a-z0-9!#$%&'*+/=?^_`{|}~]|(?<!\.)\.)+)";
+    static const QString domain = R"([a-z0-9]([\w.-]*[a-z0-9])?\.[a-z][a-z.]*[a-z])";
+    static const QRegularExpression form(
+        R"(\A(?!\.)(?<local>)" + local + R"()(?<!\.)@(?<domain>)" + domain + R"()\z)",
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    // What the domain's ASCII form must be: names of letters, digits and inner hyphens, so no underscore.
+    static const QRegularExpression hostName(R"(\A([a-z0-9]([a-z0-9-]*[a-z0-9])?\.)+[a-z0-9]([a-z0-9-]*[a-z0-9])?\z)");
+
+    const QRegularExpressionMatch match = form.match(address);
+    if (!match.hasMatch()) return {};
+    // Letters that only look like ASCII ones under case folding do not belong in a local part.
+    const QString localPart = match.captured("local");
+    if (std::ranges::any_of(localPart, [](QChar letter) { return letter.unicode() > 0x7E; })) return {};
+    const QByteArray ascii = QUrl::toAce(match.captured("domain"));
+    if (!hostName.match(QString::fromLatin1(ascii)).hasMatch()) return {};
+    return localPart.toLatin1() + '@' + ascii;
+}
 
 QByteArray MailMessage::Compose() const {
     if (!blindCopy.isEmpty()) CheckedAddress(blindCopy);

@@ -4,6 +4,10 @@
 
 namespace Corvane {
 
+/// The one rule for a mail address, which the forms ask as well as the sender: the address as it goes on the wire, its
+/// local part as it stands and its domain in ASCII. Empty when no mail can go there.
+QByteArray WireAddress(const QString& address);
+
 /// A plain-text mail. Any of it may have been typed by a player.
 struct MailMessage {
     QString from;

@@ -13,8 +13,8 @@ constexpr long kTimeLimitSeconds = 100;
 
 struct Upload {
     SmtpAccount account;
-    QString from;
-    QStringList recipients;
+    QByteArray from;
+    QByteArrayList recipients;
     QByteArray content;
     qsizetype offset = 0;
 };
@@ -53,12 +53,12 @@ SmtpResult Deliver(Upload upload, std::stop_token stop) {
     CURL* curl = handle.get();
     if (!curl) return {.error = "The mail client cannot start"};
     curl_slist* recipients = nullptr;
-    for (const QString& address : upload.recipients) {
-        recipients = curl_slist_append(recipients, qUtf8Printable('<' + address + '>'));
+    for (const QByteArray& address : upload.recipients) {
+        recipients = curl_slist_append(recipients, ("<" + address + ">").constData());
     }
 
     SetAccount(curl, upload.account);
-    curl_easy_setopt(curl, CURLOPT_MAIL_FROM, qUtf8Printable('<' + upload.from + '>'));
+    curl_easy_setopt(curl, CURLOPT_MAIL_FROM, ('<' + upload.from + '>').constData());
     curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, recipients);
     curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(curl, CURLOPT_READFUNCTION, ReadContent);
@@ -90,8 +90,10 @@ struct SmtpTransfer::Job {
 
 SmtpTransfer::SmtpTransfer(const SmtpAccount& account, const MailMessage& mail) : job_(std::make_unique<Job>()) {
     [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
-    Upload upload{account, mail.from, {mail.to}, mail.Compose()};
-    if (!mail.blindCopy.isEmpty()) upload.recipients.append(mail.blindCopy);
+    // Composing checks every address first.
+    QByteArray content = mail.Compose();
+    Upload upload{account, WireAddress(mail.from), {WireAddress(mail.to)}, std::move(content)};
+    if (!mail.blindCopy.isEmpty()) upload.recipients.append(WireAddress(mail.blindCopy));
 
     job_->thread = std::jthread([job = job_.get(), upload, work = PendingWork()](std::stop_token stop) {
         job->result = Deliver(upload, stop);

@@ -9,6 +9,7 @@
 #include "foundation/terms.h"
 #include "foundation/utilities.h"
 #include "foundation/vantor_callback.h"
+#include "platform/mail_message.h"
 #include "platform/settings.h"
 #include "support/client_test.h"
 
@@ -206,12 +207,23 @@ TEST_F(Foundation, SkinsFollowTheCompany) {
 }
 
 TEST(Email, Addresses) {
-    for (const char* valid : {"ab.cd@ef.gh", "AB.CD@EF.GH", "a@q.com", "\"a b\"@ef.gh", "a+b@e-f.co.uk"}) {
-        EXPECT_TRUE(IsValidEmail(valid)) << valid;
+    // What a form accepts goes on the wire as the mail sender writes it.
+    const std::pair<const char*, const char*> valid[] = {
+        {"ab.cd@ef.gh", "ab.cd@ef.gh"},
+        {"AB.CD@EF.GH", "AB.CD@ef.gh"},
+        {"a@q.com", "a@q.com"},
+        {"a+b@e-f.co.uk", "a+b@e-f.co.uk"},
+        {"ada@bücher.test", "ada@xn--bcher-kva.test"},
+    };
+    for (const auto& [address, wire] : valid) {
+        EXPECT_TRUE(IsValidEmail(address)) << address;
+        EXPECT_EQ(WireAddress(address), wire);
     }
     for (const char* invalid :
-         {"@ef.gh", ".a@ef.gh", "a..b@ef.gh", "a.@ef.gh", "a@ef.g1", "a@ef.g", "a@efgh", "a@-e.gh", "a@ef.gh\n"}) {
+         {"@ef.gh", ".a@ef.gh", "a..b@ef.gh", "a.@ef.gh", "a@ef.g1", "a@ef.g", "a@efgh", "a@-e.gh", "a@ef.gh\n",
+          "\"a b\"@ef.gh", "ada@my_host.ef.gh", "a@e..f.gh", "\u212A@ef.gh"}) {
         EXPECT_FALSE(IsValidEmail(invalid)) << invalid;
+        EXPECT_EQ(WireAddress(invalid), "") << invalid;
     }
 }
 

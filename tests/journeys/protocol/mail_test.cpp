@@ -58,8 +58,8 @@ TEST_F(Mail, AMailThatCannotBeBuiltIsReportedAndNotSent) {
     for (const char* to : {"nobody", "a@b.c\r\nRCPT TO:<thief@b.c>", "a@b.c\n", "a@b.c> NOTIFY=NEVER", "a@b.c,d@e.f"}) {
         EXPECT_FALSE(Send(to).IsSent()) << to;
     }
-    EXPECT_FALSE(Send("a@b.c", "Hello", "Text", folder.filePath("missing.png")).IsSent());
-    EXPECT_FALSE(Send("a@b.c", "Hello", "Text", folder.path()).IsSent());
+    EXPECT_FALSE(Send("ada@corvane.test", "Hello", "Text", folder.filePath("missing.png")).IsSent());
+    EXPECT_FALSE(Send("ada@corvane.test", "Hello", "Text", folder.path()).IsSent());
     EXPECT_TRUE(Mails().empty());
 }
 

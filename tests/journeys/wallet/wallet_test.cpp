@@ -242,6 +242,26 @@ TEST_F(Wallet, ACouponsCodeReachesTheMailboxAndTheHistory) {
     EXPECT_FALSE(Find("create")->isEnabled());
 }
 
+TEST_F(Wallet, ACouponIsOfferedOnlyForAnAddressThatCanBeMailed) {
+    Launch();
+    Account("Ada", {{"ruby", 450'000}});
+    Open("coupons", "PopupCoupon");
+    Tap("selectPoint");
+    Tap("option2");
+    for (const char* unsendable : {"ada@my_host.partner.test", "\"two words\"@partner.test"}) {
+        Type("email", unsendable);
+        EXPECT_FALSE(Find("create")->isEnabled()) << unsendable;
+    }
+
+    Type("email", "ada@bücher.test");
+    Tap("create");
+    Tap("confirm");
+    WaitFor("PopupCouponConfirm");
+    const Json mails = Control({{"cmd", "mail"}}).at("mails");
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_THAT(mails.at(0).at("raw").get<std::string>(), testing::HasSubstr("\r\nTo: <ada@xn--bcher-kva.test>\r\n"));
+}
+
 TEST_F(Wallet, TheRankingGoesBackAcrossTheNewYearAndPinsTheOwnRow) {
     Launch();
     Open("ranking", "PopupRanking");
