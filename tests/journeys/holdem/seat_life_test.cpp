@@ -1,3 +1,4 @@
+#include "data/server_info.h"
 #include "foundation/popups.h"
 #include "journeys/holdem/scene_test.h"
 #include "protocol/messages/friend.h"
@@ -20,6 +21,21 @@ protected:
         Step(0.4);
     }
     static size_t ItemsInFlight() { return ObjectPool::Instance()->HandedOut(PoolType::ChatAction).size(); }
+    static QString ViewOf(const QString& name) { return Format("seat{0}", ToNumber(Model().GetSeatNum(name))); }
+    /// That player takes extra time early in the turn; returns when the gauge has run full, a second before the clock
+    /// is due to take over.
+    void TakeAShotClock(const QString& name) {
+        PushTableEvent(GTOC::TMT_SHOTCLOCK_USE,
+                       {{"tid", Model().TID},
+                        {"name", name},
+                        {"sec", 30'000},
+                        {"shotClockStartTime",
+                         ToUtc(DataPool::ServerInfo::Instance().ServerTimeNow()).toString(Qt::ISODateWithMs)}});
+        StepFrame();
+        ASSERT_EQ(Model().CurrentShotClockState, ShotClockState::Ready);
+        QQuickItem* gauge = WaitFor(ViewOf(name) + "/turnGauge");
+        StepUntil([&] { return gauge->property("fill").toDouble() >= 1; }, 15, "a full gauge");
+    }
 };
 
 TEST_F(SeatLife, EveryWayOutOfTheBuyInSendsOneRequest) {
@@ -162,6 +178,60 @@ TEST_F(SeatLife, AFriendTableShowsItsPasswordAndTheProfitAlsoAfterARestart) {
     Picture("friend_table");
     const int64_t profit = SeatOf(tid)["chips"].get<int64_t>() - buyIn;
     EXPECT_EQ(TextOf("profit"), CommonUtil::ConvertChipToString(profit, false, true, true));
+}
+
+TEST_F(SeatLife, ASeatTakenOverShowsOnlyTheNewcomersFlag) {
+    const QString tid = SitAt(Three());
+    const PlayerInfoPtr bo = Model().GetPlayerInfo(Model().GetSeatNum("Bo"));
+    const QString view = ViewOf("Bo");
+    const auto flag = [&] {
+        const QQuickItem* shown = Find(view + "/flag");
+        return shown ? shown->property("text").toString() : QString();
+    };
+    const QQuickItem* reused = Find(view);
+    EXPECT_NE(flag(), "");
+
+    // One after another at Bo's seat, in the same view. A code without a flag shows none.
+    const std::pair<QString, QString> comers[] = {{"zz", ""}, {"kr", "🇰🇷"}, {"", ""}, {"jp", "🇯🇵"}, {"gbr", ""}};
+    const int seat = ToNumber(bo->SeatNum);
+    QString sitting = bo->Name;
+    int guests = 0;
+    for (const auto& [code, shown] : comers) {
+        const QString name = Format("Guest {0}", ++guests);
+        PushTableEvent(GTOC::REMOVE_PLAYER, {{"tid", tid}, {"seatNum", seat}, {"name", sitting}});
+        PushTableEvent(GTOC::ADD_PLAYER, {{"tid", tid},
+                                          {"seatNum", seat},
+                                          {"id", bo->UserKey},
+                                          {"avata", ToNumber(bo->AvatarID)},
+                                          {"name", name},
+                                          {"chip", Dollars(40)},
+                                          {"countryCode", code}});
+        Step(0.5);
+        EXPECT_EQ(Find(view), reused);
+        EXPECT_EQ(TextOf(view + "/name"), name);
+        EXPECT_EQ(flag(), shown) << code.toStdString();
+        sitting = name;
+    }
+}
+
+TEST_F(SeatLife, TheShotClockTakesOverOnlyFromATurnThatIsStillOn) {
+    // Ada is the big blind, and her check ends the betting; the flop is a while in coming.
+    Json table = Three({"wait"});
+    table["roundEndMs"] = 3000;
+    const QString tid = SitAt(table);
+    Deal(tid, Aces(2));
+
+    StepUntil([] { return Model().CurrentTurn() == Model().GetSeatNum("Bo"); });
+    TakeAShotClock("Bo");
+    PushTableEvent(GTOC::TURN_START, {{"tid", tid}, {"name", "Cy"}});
+    Step(1.2);
+    EXPECT_FALSE(Find(ViewOf("Bo") + "/shotClock")) << "the turn has moved on";
+
+    WaitForTurn();
+    TakeAShotClock("Ada");
+    Act("call");
+    Step(1.2);
+    EXPECT_FALSE(Find(ViewOf("Ada") + "/shotClock")) << "Ada has acted";
 }
 
 class SitAndGo : public SeatLife, public testing::WithParamInterface<bool> {};
