@@ -2,6 +2,7 @@
 #include "data/lobby/lobby_state.h"
 #include "data/tournament/tournament_template_info.h"
 #include "engine/stage.h"
+#include "platform/pictures.h"
 #include "screens/lobby/channels/tournament_tab_list_adapter.h"
 #include "screens/tournament/list/tournament_item.h"
 #include "support/client_test.h"
@@ -77,6 +78,35 @@ TEST_F(TournamentBars, ATitleTakesTheServersColourAndWhiteWhenItCannotBeRead) {
         card->mttID = i + 1;
         EXPECT_EQ(card->titleColor(), cases[i].shown) << cases[i].text;
     }
+}
+
+TEST_F(TournamentBars, AReusedCardShowsNoBackgroundUntilItsOwnHasCome) {
+    Json looks = Json::array();
+    for (const char* look : {"a", "b"}) {
+        looks.push_back(Look(look, ""));
+        looks.back()["bg_img"] = std::string(look) + ".png";
+    }
+    SetTemplate(looks, Json::array());
+    ListTournaments({Tournament(1, 1h, R"({"mtt_show_id":"a"})"), Tournament(2, 1h, R"({"mtt_show_id":"b"})")});
+    const auto arrive = [](const char* file, Qt::GlobalColor colour) {
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(colour);
+        const QString sprite = Pictures::Instance().Store(file, picture);
+        ImgDownloadManager::Instance().OnDownloadComplete.Raise(
+            {ImgDownloadManager::Type::Tournament, file, file, picture, sprite});
+        return sprite;
+    };
+
+    auto* card = Create<TournamentItem>("TournamentItemView");
+    card->mttID = 1;
+    const QString first = arrive("a.png", Qt::red);
+    ASSERT_EQ(card->background(), first);
+    card->mttID = 2;
+    EXPECT_EQ(card->background(), QString()) << "not the first tournament's picture";
+    arrive("a.png", Qt::red);
+    EXPECT_EQ(card->background(), QString()) << "the first one's picture, late";
+    const QString second = arrive("b.png", Qt::blue);
+    EXPECT_EQ(card->background(), second);
 }
 
 TEST_F(TournamentBars, TabSetsFollowTheTemplateAndTheLobbysTab) {
