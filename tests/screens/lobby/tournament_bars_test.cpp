@@ -2,6 +2,8 @@
 #include "data/lobby/lobby_state.h"
 #include "data/tournament/tournament_template_info.h"
 #include "engine/stage.h"
+#include "platform/pictures.h"
+#include "protocol/messages/tournament.h"
 #include "screens/lobby/channels/tournament_tab_list_adapter.h"
 #include "screens/tournament/list/tournament_item.h"
 #include "support/client_test.h"
@@ -77,6 +79,71 @@ TEST_F(TournamentBars, ATitleTakesTheServersColourAndWhiteWhenItCannotBeRead) {
         card->mttID = i + 1;
         EXPECT_EQ(card->titleColor(), cases[i].shown) << cases[i].text;
     }
+}
+
+TEST_F(TournamentBars, ACardAsksForTheStatesOnlyWhenACountDownRunsOut) {
+    // An off-line tournament whose window has closed waits for no start, however often its card is shown again.
+    ListTournaments({Tournament(1, -2h, Json{{"is_off", true}, {"off_endTime", In(-1h)}}), Tournament(2, 90s)});
+    ASSERT_EQ(Registry().GetMTTInfo(1)->State(), DataPool::TournamentChannel::TournamentState::Invitational);
+    const auto& requests = TOURNAMENT::TournamentStateList::Instance();
+    auto* card = Create<TournamentItem>("TournamentItemView");
+    card->mttID = 1;
+    card->setVisible(false);
+    card->setVisible(true);
+    StepFrame();
+    Registry().onUpdateChannelState.Raise();
+    card->mttID = 2;
+    card->mttID = 1;
+    Step(2);
+    EXPECT_EQ(requests.SendCnt(), 0);
+
+    // One that opens for registration asks once, when its start passes.
+    card->mttID = 2;
+    Step(60);
+    EXPECT_EQ(requests.SendCnt(), 0);
+    Step(40);
+    EXPECT_EQ(requests.SendCnt(), 1);
+
+    // So does an off-line one; when its window closes later, the card has nothing more to wait for.
+    ListTournaments({Tournament(3, 200s, Json{{"is_off", true}, {"off_endTime", In(220s)}})});
+    card->mttID = 3;
+    Step(100);
+    EXPECT_EQ(requests.SendCnt(), 2);
+    Registry().onUpdateChannelState.Raise();
+    Step(20);
+    Registry().onUpdateChannelState.Raise();
+    ASSERT_EQ(Registry().GetMTTInfo(3)->State(), DataPool::TournamentChannel::TournamentState::Invitational);
+    Step(2);
+    EXPECT_EQ(requests.SendCnt(), 2);
+}
+
+TEST_F(TournamentBars, AReusedCardShowsNoBackgroundUntilItsOwnHasCome) {
+    Json looks = Json::array();
+    for (const char* look : {"a", "b"}) {
+        looks.push_back(Look(look, ""));
+        looks.back()["bg_img"] = std::string(look) + ".png";
+    }
+    SetTemplate(looks, Json::array());
+    ListTournaments({Tournament(1, 1h, R"({"mtt_show_id":"a"})"), Tournament(2, 1h, R"({"mtt_show_id":"b"})")});
+    const auto arrive = [](const char* file, Qt::GlobalColor colour) {
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(colour);
+        const QString sprite = Pictures::Instance().Store(file, picture);
+        ImgDownloadManager::Instance().OnDownloadComplete.Raise(
+            {ImgDownloadManager::Type::Tournament, file, file, picture, sprite});
+        return sprite;
+    };
+
+    auto* card = Create<TournamentItem>("TournamentItemView");
+    card->mttID = 1;
+    const QString first = arrive("a.png", Qt::red);
+    ASSERT_EQ(card->background(), first);
+    card->mttID = 2;
+    EXPECT_EQ(card->background(), QString()) << "not the first tournament's picture";
+    arrive("a.png", Qt::red);
+    EXPECT_EQ(card->background(), QString()) << "the first one's picture, late";
+    const QString second = arrive("b.png", Qt::blue);
+    EXPECT_EQ(card->background(), second);
 }
 
 TEST_F(TournamentBars, TabSetsFollowTheTemplateAndTheLobbysTab) {

@@ -85,6 +85,12 @@ TEST_F(TournamentPopups, TheButtonAndTheListsFollowTheClock) {
     EXPECT_FALSE(Find("PopupTournament"));
 }
 
+TEST_F(TournamentPopups, AnOffLineTournamentPastItsWindowAsksForNoStates) {
+    Open("PopupTournament", Tournament(kID, -2h, Json{{"is_off", true}, {"off_endTime", In(-1h)}}));
+    Step(2);
+    EXPECT_TRUE(Sent(CTOS::C_TOURNAMENT_STATE_LIST).empty());
+}
+
 TEST_F(TournamentPopups, FactsAreWordedByTheirRules) {
     const struct {
         const char *changes, *fact, *text;

@@ -80,7 +80,6 @@ QString TournamentItem::PrizeText(const TournamentChannel& tournament) {
 }
 
 void TournamentItem::Awake() {
-    timer()->OnTimeOver.Add(this, &TournamentItem::AskForStates);
     connect(this, &TournamentItem::mttIDChanged, this, [this] {
         Clear();
         if (IsActiveInHierarchy()) Guarded([this] { Refresh(); });
@@ -107,7 +106,9 @@ void TournamentItem::Set(DataPool::TournamentPtr tournament, bool isInPopup) {
 
 void TournamentItem::Clear() {
     state_ = State::Undefined;
-    if (timer()) timer()->Clear();
+    if (!timer()) return;
+    timer()->Clear();
+    timer()->OnTimeOver.Remove(this, &TournamentItem::AskForStates);
 }
 
 bool TournamentItem::IsFinish() const {
@@ -145,6 +146,8 @@ void TournamentItem::SetInfoBtn() {
     const State state = IsClosedAtTheTable(tournament) ? State::InProgress : tournament.State();
     // A timer that has run out asks for the states; restarting it with each answer would never end.
     const bool restartTimer = std::exchange(state_, state) != state;
+    // Only a count-down started below, for this state, asks when it ends.
+    if (restartTimer) timer()->OnTimeOver.Remove(this, &TournamentItem::AskForStates);
     const auto show = [this](QColor color, const QString& label, const char* timerTerm) {
         statusColor = color;
         status = label;
@@ -161,14 +164,20 @@ void TournamentItem::SetInfoBtn() {
             show(Btn_White,
                  state == Cancel ? GetTranslationCommon(46) : ToLocal(tournament.StartTime).toString("MM-dd"),
                  "Lobby/Start");
-            if (restartTimer) timer()->SetTournamentStartTime(tournament.StartTime);
+            if (restartTimer) {
+                timer()->SetTournamentStartTime(tournament.StartTime);
+                AskForStatesWhenTimeIsOver();
+            }
             break;
         case EarlyEnter:
         case Registering:
         case Enter:
         case ReEntry:
             show(Btn_Green, GetTranslationCommon(47), "Lobby/ClosesIn");
-            if (restartTimer) timer()->Set(tournament.RegEndTime, true);
+            if (restartTimer) {
+                timer()->Set(tournament.RegEndTime, true);
+                AskForStatesWhenTimeIsOver();
+            }
             break;
         case RegDeadline:
         case InProgress:
@@ -184,6 +193,11 @@ void TournamentItem::SetInfoBtn() {
             break;
         case Undefined: show(Btn_White, {}, nullptr); break;
     }
+}
+
+void TournamentItem::AskForStatesWhenTimeIsOver() {
+    // Once the count has begun: one whose moment has already passed ends at once, and has nothing to wait for.
+    timer()->OnTimeOver.Add(this, &TournamentItem::AskForStates);
 }
 
 void TournamentItem::AskForStates() {

@@ -56,6 +56,7 @@ private:
     void Refresh();
     void Show();
     void SetInfoBtn();
+    void AskForStatesWhenTimeIsOver();
     void AskForStates();
     void OnDownloadComplete(const ImgDownloadManager::ImageInfo& picture);
 
