@@ -60,10 +60,12 @@ bool WebPage::AllowNavigation(const QUrl& address, bool isMainFrame) {
     if (Http::IsWebAddress(address) || address.scheme() == "about" || (isPackaged_ && address.isLocalFile()))
         return true;
 
-    // A frame inside the page may be anybody's, so only the page itself is listened to.
+    // A frame inside the page may be anybody's, and may navigate the page itself: only the page is listened to.
     const QString text = address.toString(QUrl::FullyEncoded);
-    if (!isMainFrame || !text.startsWith(bridge_.Prefix())) {
+    if (!text.startsWith(bridge_.Scheme())) {
         OnHooked.Raise(address.scheme());
+    } else if (!isMainFrame || !text.startsWith(bridge_.Prefix())) {
+        Debug::LogWarning("WebView dropped a page message that the page's own script did not send");
     } else if (const auto message = bridge_.Read(text)) {
         // Not from inside the engine's call: the handler may well destroy the view.
         Invoke("Deliver", 0, [this, message] { OnMessage.Raise(*message); });
