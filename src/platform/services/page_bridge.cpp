@@ -1,7 +1,9 @@
 #include "platform/services/page_bridge.h"
 
+#include <QRandomGenerator>
 #include <QUrl>
 #include <QUrlQuery>
+#include <array>
 
 #include "platform/json.h"
 
@@ -30,6 +32,13 @@ std::optional<PageBridge::Message> ReadJson(const QString& encoded) {
     return PageBridge::Message{name, TextOf(Optional(object, "data"))};
 }
 
+/// In lower case, since an address's host is.
+QString NewKey() {
+    std::array<quint32, 4> words;
+    QRandomGenerator::system()->fillRange(words.data(), words.size());
+    return QByteArray(reinterpret_cast<const char*>(words.data()), sizeof(words)).toHex();
+}
+
 PageBridge::Message ReadQuery(const QString& address) {
     const QUrlQuery query{QUrl(address)};
     const auto valueOf = [&](const QString& key) -> std::optional<QString> {
@@ -41,11 +50,14 @@ PageBridge::Message ReadQuery(const QString& address) {
 
 }  // namespace
 
-QString PageBridge::Prefix() const {
+PageBridge::PageBridge(Form form) : form_(form), key_(NewKey()) {}
+
+QString PageBridge::Scheme() const {
     return form_ == Form::Json ? "corvane-message:" : "dozazawebview://";
 }
 
-QString PageBridge::Script() const {
+QString PageBridge::Script() {
+    key_ = NewKey();
     if (form_ == Form::Json) {
         return QString(kScript).arg(Prefix(), "encodeURIComponent(JSON.stringify({message, data}))",
                                     kSharedFunctions + QString(", 'delete_account'"), "'login_ok', 'OpenURL'");

@@ -22,7 +22,7 @@ WebEngineView {
     // So that a message reaches onNavigationRequested, which lets no unknown scheme pass.
     settings.unknownUrlSchemePolicy: WebEngineSettings.AllowAllUnknownUrlSchemes
 
-    onNavigationRequested: request => page.AllowNavigation(request.url, request.isMainFrame) ? request.accept() : request.reject()
+    onNavigationRequested: request => page.AllowNavigation(request.url, request.isMainFrame, url) ? request.accept() : request.reject()
     onNewWindowRequested: request => {
         if (request.userInitiated)
             url = request.requestedUrl

@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include "engine/stage.h"
+#include "foundation/corvane_environment.h"
 #include "foundation/debug.h"
 #include "platform/http.h"
+#include "platform/settings.h"
 
 namespace Corvane {
 namespace {
@@ -26,6 +28,10 @@ void ConfigureEngine() {
 /// A sign-in site may pass credentials from page to page in the query.
 QString ForLog(const QUrl& address) {
     return address.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
+}
+
+std::tuple<QString, QString, int> OriginOf(const QUrl& address) {
+    return {address.scheme(), address.host(), address.port(address.scheme() == "https" ? 443 : 80)};
 }
 
 }  // namespace
@@ -56,14 +62,19 @@ void WebPage::ShowFailure() {
     failed = true;
 }
 
-bool WebPage::AllowNavigation(const QUrl& address, bool isMainFrame) {
+bool WebPage::AllowNavigation(const QUrl& address, bool isMainFrame, const QUrl& shown) {
     if (Http::IsWebAddress(address) || address.scheme() == "about" || (isPackaged_ && address.isLocalFile()))
         return true;
 
-    // A frame inside the page may be anybody's, so only the page itself is listened to.
+    // A frame inside the page may be anybody's, and may navigate the page itself: only the page is listened to.
     const QString text = address.toString(QUrl::FullyEncoded);
-    if (!isMainFrame || !text.startsWith(bridge_.Prefix())) {
+    if (!text.startsWith(bridge_.Scheme())) {
         OnHooked.Raise(address.scheme());
+    } else if (!isMainFrame || !text.startsWith(bridge_.Prefix())) {
+        Debug::LogWarning("WebView dropped a page message that the page's own script did not send");
+    } else if (!IsOwnPage(shown)) {
+        // The sign-in site may link to others, and no other site may sign the player in.
+        Debug::LogWarning("WebView dropped a page message from " + ForLog(shown));
     } else if (const auto message = bridge_.Read(text)) {
         // Not from inside the engine's call: the handler may well destroy the view.
         Invoke("Deliver", 0, [this, message] { OnMessage.Raise(*message); });
@@ -71,6 +82,19 @@ bool WebPage::AllowNavigation(const QUrl& address, bool isMainFrame) {
         Debug::LogError("WebView dropped an unreadable page message");
     }
     return false;
+}
+
+bool WebPage::IsOwnPage(const QUrl& shown) const {
+    if (shown.isLocalFile()) return isPackaged_;
+    if (!Http::IsWebAddress(shown)) return false;
+    // The sign-in page's address in force may be the gateway's rather than the settings'.
+    QStringList opened{CorvaneEnvironment::Instance().MembershipURL};
+    for (const char* name : {"webSiteUrl", "documentUrl", "historyBaseUrl", "socialBaseUrl", "partnerSiteUrl"})
+        opened.append(Settings::Instance().Text(name));
+    return std::ranges::any_of(opened, [&](const QString& page) {
+        const QUrl own(page);
+        return Http::IsWebAddress(own) && OriginOf(own) == OriginOf(shown);
+    });
 }
 
 void WebPage::NoteStarted(const QUrl& address) {

@@ -34,7 +34,8 @@ public:
     Q_INVOKABLE void Dismiss() { OnDismissed.Raise(); }
 
     // Called by the engine's view.
-    Q_INVOKABLE bool AllowNavigation(const QUrl& address, bool isMainFrame);
+    /// `shown` is the address of the page in the main frame.
+    Q_INVOKABLE bool AllowNavigation(const QUrl& address, bool isMainFrame, const QUrl& shown);
     Q_INVOKABLE void NoteStarted(const QUrl& address);
     /// Returns the script to run in the page.
     Q_INVOKABLE QString NoteLoaded(const QUrl& address);
@@ -52,6 +53,8 @@ public:
 
 private:
     void OnDestroy() override { loading_.reset(); }
+    /// Whether `shown` is of an origin that the client opens pages of itself, or is a packaged page.
+    bool IsOwnPage(const QUrl& shown) const;
 
     PageBridge bridge_{PageBridge::Form::Json};
     bool isPackaged_ = false;

@@ -140,6 +140,39 @@ TEST_F(WebPages, BothBridgesDeliverATokenUnchangedOnEveryPage) {
     EXPECT_EQ(CountLogged("a&b") + CountLogged("a%26b"), 0);
 }
 
+TEST_F(WebPages, OnlyTheClientsOwnPagesAreHeard) {
+    OpenWindow();
+    QStringList received;
+    auto* view = Component::Create<WebView>(Stage::Instance().SceneLayer());
+    view->Open(SandboxAddress() + "/signin", [&](const QString&, const QString& data) { received.append(data); });
+    const auto awaitDrop = [&](const QString& line) {
+        AwaitEngine([&] { return !received.isEmpty() || CountLogged(line) == 1; });
+        EXPECT_THAT(std::exchange(received, {}), ElementsAre());
+    };
+
+    // A frame of another origin, which the page lets navigate it, speaks as if it were the page.
+    RunInPage(R"(const frame = document.createElement('iframe');
+        frame.sandbox = 'allow-scripts allow-top-navigation';
+        frame.srcdoc = '<script>top.location = "corvane-message:" + encodeURIComponent(JSON.stringify(' +
+            '{message: "login_ok", data: "framed"}))</script>';
+        document.body.appendChild(frame))");
+    awaitDrop("WebView dropped a page message that the page's own script did not send");
+
+    // A site that the sign-in page links to.
+    const QString foreign = QString(SandboxAddress()).replace("127.0.0.1", "localhost") + "/privacypolicy/";
+    RunInPage("location = '" + foreign + "'");
+    AwaitEngine([&] { return CountLogged("CallOnLoaded[" + foreign) == 1; });
+    RunInPage("Zaduvavadu.login_ok('chosen')");
+    awaitDrop("WebView dropped a page message from " + foreign);
+
+    RunInPage("location = '" + SandboxAddress() + "/privacypolicy/'");
+    AwaitEngine([&] { return CountLogged("CallOnLoaded[" + SandboxAddress() + "/privacypolicy/") == 1; });
+    RunInPage("Zaduvavadu.login_ok('own')");
+    AwaitEngine([&] { return !received.isEmpty(); });
+    EXPECT_THAT(received, ElementsAre("own"));
+    EXPECT_EQ(CountLogged("WebView dropped"), 2);
+}
+
 TEST_F(WebPages, APackagedPageIsCopiedOutButOnlyFromItsFolder) {
     OpenWindow();
     const QTemporaryDir package;

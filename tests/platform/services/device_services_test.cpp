@@ -32,9 +32,24 @@ TEST(PageMessages, MayLackTheirDataButAJsonOneNeedsItsName) {
     for (const char* text : {"", "%7B", "[1]", R"({"data":"x"})"})
         EXPECT_FALSE(json.Read(json.Prefix() + text)) << text;
 
-    const auto nameless = PageBridge(PageBridge::Form::Query).Read("dozazawebview://host?data=1&data=2").value();
+    const PageBridge query(PageBridge::Form::Query);
+    const auto nameless = query.Read(query.Prefix() + "host?data=1&data=2").value();
     EXPECT_EQ(nameless.name, std::nullopt);
     EXPECT_EQ(nameless.data, "1");
+}
+
+TEST(PageMessages, CarryTheKeyOfTheLatestScriptOnly) {
+    for (const auto& [form, scheme, body] :
+         {std::tuple(PageBridge::Form::Json, "corvane-message:", R"({"message":"login_ok"})"),
+          std::tuple(PageBridge::Form::Query, "dozazawebview://", "host?msg=login_ok")}) {
+        PageBridge bridge(form);
+        const QString given = bridge.Prefix();
+        EXPECT_TRUE(bridge.Script().contains(bridge.Prefix()));
+        EXPECT_TRUE(bridge.Read(bridge.Prefix() + body)) << scheme;
+        EXPECT_FALSE(bridge.Read(given + body)) << scheme;
+        EXPECT_FALSE(bridge.Read(scheme + QString(body))) << scheme;
+        EXPECT_FALSE(PageBridge(form).Read(bridge.Prefix() + body)) << scheme;
+    }
 }
 
 }  // namespace
