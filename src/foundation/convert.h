@@ -68,4 +68,24 @@ T ConvertNodeTo(const Json& node) {
 /// The client's one rounding: to the nearest whole number, halves to even. Saturates; not-a-number gives 0.
 int64_t RoundHalfToEven(double value);
 
+/// Amounts from outside may be anything that 64 bits hold. Their sums, differences and products stop at the limits
+/// instead of wrapping, so an absurd amount shows as the largest one and never turns negative.
+constexpr int64_t AddAmounts(int64_t a, int64_t b) {
+    int64_t sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
+
+constexpr int64_t SubtractAmounts(int64_t a, int64_t b) {
+    int64_t difference = 0;
+    if (!__builtin_sub_overflow(a, b, &difference)) return difference;
+    return b < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
+
+constexpr int64_t MultiplyAmount(int64_t a, int64_t b) {
+    int64_t product = 0;
+    if (!__builtin_mul_overflow(a, b, &product)) return product;
+    return (a < 0) == (b < 0) ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
+
 }  // namespace Corvane::CommonUtil

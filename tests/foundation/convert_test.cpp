@@ -78,6 +78,28 @@ TEST_F(Convert, AReceivedTextCannotOpenOurTags) {
     EXPECT_EQ(Markup::ToHtml(message), "<b>Refused</b><br>size=90&lt;b&gt;Wren&lt;/b&gt;/size");
 }
 
+TEST(Amounts, StopAtTheLimitsInsteadOfWrapping) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+    const struct {
+        int64_t a, b, sum, difference, product;
+    } cases[] = {
+        {440'000'000, 2'500, 440'002'500, 439'997'500, 1'100'000'000'000},
+        {kMax, -1, kMax - 1, kMax, -kMax},
+        {kMax, kMin, -1, kMax, kMin},
+        {440'000'000, kMax, kMax, kMin + 440'000'001, kMax},
+        {9'220'000'002'766'000'000, 10'000'000'003'000'000, kMax, 9'210'000'002'763'000'000, kMax},
+        {kMin, -1, kMin, kMin + 1, kMax},
+        {-4'294'967'296, 4'294'967'297, 1, -8'589'934'593, kMin},
+        {0, kMin, kMin, kMax, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AddAmounts(c.a, c.b), c.sum) << c.a << " + " << c.b;
+        EXPECT_EQ(SubtractAmounts(c.a, c.b), c.difference) << c.a << " - " << c.b;
+        EXPECT_EQ(MultiplyAmount(c.a, c.b), c.product) << c.a << " * " << c.b;
+    }
+}
+
 TEST_F(Convert, Times) {
     const DateTime noon = sys_days(2024y / 5 / 1) + 12h;
     Check<DateTime>({{"2024-05-01 12:00:00", noon},

@@ -1,5 +1,6 @@
 // The player's own side of the tournaments.
 #include "data/channels/channel_info.h"
+#include "foundation/convert.h"
 
 namespace Corvane::DataPool {
 namespace {
@@ -25,10 +26,10 @@ void ChannelInfo::SetRegisteredTournamentInfo(Registrations registrations) {
 void ChannelInfo::UpdateMTTState(uint32_t mttID, bool add) {
     const TournamentPtr tournament = GetMTTInfo(mttID);
     if (tournament && add) {
-        tournament->RegPrizeSum += StakeIn(*tournament);
+        tournament->RegPrizeSum = CommonUtil::AddAmounts(tournament->RegPrizeSum, StakeIn(*tournament));
         ++tournament->RegCnt;
     } else if (tournament && IsRegistered(mttID)) {
-        tournament->RegPrizeSum -= StakeIn(*tournament);
+        tournament->RegPrizeSum = CommonUtil::SubtractAmounts(tournament->RegPrizeSum, StakeIn(*tournament));
         if (tournament->RegCnt > 0) --tournament->RegCnt;
     }
     onUpdateChannelState.Raise();
@@ -44,7 +45,9 @@ void ChannelInfo::ReconcileRegistrations() {
         }
         // The server's counts lag behind a registration.
         tournament->RegCnt = std::max(tournament->RegCnt, 1u);
-        if (tournament->RegPrizeSum <= 0) tournament->RegPrizeSum += StakeIn(*tournament);
+        if (tournament->RegPrizeSum <= 0) {
+            tournament->RegPrizeSum = CommonUtil::AddAmounts(tournament->RegPrizeSum, StakeIn(*tournament));
+        }
     }
 }
 

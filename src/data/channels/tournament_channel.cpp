@@ -5,6 +5,7 @@
 #include "data/server_info.h"
 #include "data/texts/money_text.h"
 #include "data/tournament/tournament_template_info.h"
+#include "foundation/convert.h"
 
 namespace Corvane::DataPool {
 namespace {
@@ -189,7 +190,8 @@ int64_t TournamentChannel::TotalPrizeOf(double prizeSum) const {
 
 QString TournamentChannel::BuyInWithFee() const {
     const int64_t prizePart = CommonUtil::RoundHalfToEven(PrizeSumRate * BuyIn);
-    return CommonUtil::ConvertChipToString(prizePart) + '+' + CommonUtil::ConvertChipToString(BuyIn - prizePart);
+    return CommonUtil::ConvertChipToString(prizePart) + '+' +
+           CommonUtil::ConvertChipToString(CommonUtil::SubtractAmounts(BuyIn, prizePart));
 }
 
 ShowListInfo TournamentChannel::ShowListInfo() const {

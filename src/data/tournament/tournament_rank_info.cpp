@@ -7,6 +7,7 @@
 #include "data/player/my_info.h"
 #include "data/texts/money_text.h"
 #include "data/tournament/tournament_prize_info.h"
+#include "foundation/convert.h"
 #include "foundation/ranking.h"
 #include "foundation/terms.h"
 
@@ -61,7 +62,8 @@ QString SharedPrizeText(const TournamentChannel& tournament, const PrizeList& pr
     if (place.IsTicket) return label + place.PrizeStr;
 
     int64_t sum = 0;
-    for (int32_t covered = rank; covered <= last; ++covered) sum += prizes[covered - 1].Prize;
+    for (int32_t covered = rank; covered <= last; ++covered)
+        sum = CommonUtil::AddAmounts(sum, prizes[covered - 1].Prize);
     const int64_t share = CommonUtil::RoundHalfToEven(static_cast<double>(sum) / sharers);
     const QString text = label + CommonUtil::ConvertChipToString(share);
     Debug::LogFormat("GetRankPrize prize: {0} prizeSum: {1} {2}", text, sum, share);
@@ -75,7 +77,7 @@ void AppendDropped(std::vector<RankInfo>& rows, const DropTimes& dropTimes, cons
         tournament.MultiPhase < 2 ? static_cast<uint32_t>(rows.size() + dropTimes.size()) : tournament.RegCnt;
     const PrizeList prizes = TournamentPrizeInfo::Instance().GetRankPrizeList(
         tournament.PrizeType, totalPrize >= 1 ? totalPrize : tournament.TotalPrize(), playerCount,
-        tournament.PrizeProductUID, tournament.PrizeGtdGroup);
+        tournament.PrizeProductUID, tournament.PrizeGtdGroup, tournament.MostPlayers());
 
     Contenders dropped;
     for (const auto& [nick, time] : dropTimes) dropped.push_back({TournamentPlayerInfo(nick), time});

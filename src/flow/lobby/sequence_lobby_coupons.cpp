@@ -3,6 +3,7 @@
 #include "data/wallet/coupon_info.h"
 #include "flow/lobby/sequence_lobby.h"
 #include "flow/replies.h"
+#include "foundation/convert.h"
 #include "foundation/send_email.h"
 #include "protocol/messages/japan.h"
 #include "protocol/network_manager.h"
@@ -67,9 +68,10 @@ void SequenceLobby::OnZRMMemberValidation(const Json& reply) {
 
     const Json& data = reply.at("data");
     const auto points = FieldOf<int64_t>(data, "zrm_point");
-    const QStringList labels{Masked(FieldOf<QString>(data, "kelvary_id")),
-                             CommonUtil::GroupedNumber(points * CommonDefine::RubyCouponRatio),
-                             CommonUtil::GroupedNumber(points)};
+    const QStringList labels{
+        Masked(FieldOf<QString>(data, "kelvary_id")),
+        CommonUtil::GroupedNumber(CommonUtil::MultiplyAmount(points, CommonDefine::RubyCouponRatio)),
+        CommonUtil::GroupedNumber(points)};
     Popup* offer = CommonUtil::GetPopup("PopupCouponCreate", {{"labels", labels}});
     const auto redeem = [this, offer, order = validating_, couponID = FieldOf<int32_t>(data, "cpn_id")] {
         offer->Hide();

@@ -5,6 +5,7 @@
 #include "data/fields.h"
 #include "data/player/my_info.h"
 #include "engine/format.h"
+#include "foundation/convert.h"
 #include "foundation/ordered_map.h"
 
 namespace Corvane {
@@ -187,7 +188,7 @@ std::vector<int64_t> DetailHandInfo::SplitOverPots(int64_t amount) const {
     for (const HandPot& pot : Pots) {
         shares.push_back(std::min(amount, pot.PotMoney));
         if (amount <= pot.PotMoney) break;
-        amount -= pot.PotMoney;
+        amount = CommonUtil::SubtractAmounts(amount, pot.PotMoney);
     }
     return shares;
 }

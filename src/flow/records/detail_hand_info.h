@@ -1,6 +1,7 @@
 #pragma once
 
 #include "flow/records/hand_records.h"
+#include "foundation/convert.h"
 
 namespace Corvane {
 
@@ -49,7 +50,7 @@ struct HandPlayer : HandDetailListItemModel {
     void ChangeCardInfo(uint16_t boardLength);
     /// The best hand; without one, the hole cards and then the board.
     QStringList FinalCards() const;
-    int64_t Gain() const { return ResultChip - OriginChip; }
+    int64_t Gain() const { return CommonUtil::SubtractAmounts(ResultChip, OriginChip); }
 
     // Only on a row that opens a section.
     uint32_t PotId = 0;

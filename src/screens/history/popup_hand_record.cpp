@@ -2,6 +2,7 @@
 
 #include "data/server_info.h"
 #include "flow/records/hand_record_manager.h"
+#include "foundation/convert.h"
 #include "foundation/popups.h"
 #include "foundation/terms.h"
 #include "protocol/messages/record.h"
@@ -45,7 +46,7 @@ QVariantMap ChannelRow(const ChannelHandInfo& channel) {
 }
 
 QVariantMap FavoriteRow(const FavoriteHandInfo& hand) {
-    const int64_t result = hand.ResultChip - hand.OriginChip;
+    const int64_t result = CommonUtil::SubtractAmounts(hand.ResultChip, hand.OriginChip);
     QVariantList cards;
     for (const QString& code : hand.ResultCards) cards.append(HandSheet::Card(code, result < 0 || hand.IsFold));
     QVariantMap row = TimedRow(hand);

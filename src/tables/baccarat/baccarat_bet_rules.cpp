@@ -136,12 +136,12 @@ bool BaccaratDataManager::IsMyBetArea(SeatNum seat, BetType type) const {
 }
 
 int64_t BaccaratDataManager::PrevMainBetAmount() const {
-    return PrevBetInfo.ValueOr(BetType::main_player) + PrevBetInfo.ValueOr(BetType::main_banker);
+    return CommonUtil::AddAmounts(PrevBetInfo.ValueOr(BetType::main_player), PrevBetInfo.ValueOr(BetType::main_banker));
 }
 
 int64_t BaccaratDataManager::PrevTotalBet() const {
     int64_t total = 0;
-    for (const int64_t amount : PrevBetInfo.Values()) total += amount;
+    for (const int64_t amount : PrevBetInfo.Values()) total = CommonUtil::AddAmounts(total, amount);
     return total;
 }
 

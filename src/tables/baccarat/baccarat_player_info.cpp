@@ -1,6 +1,7 @@
 #include "tables/baccarat/baccarat_player_info.h"
 
 #include "data/fields.h"
+#include "foundation/convert.h"
 #include "foundation/debug.h"
 #include "tables/amounts.h"
 
@@ -56,7 +57,7 @@ void PlayerInfo::SetBetChipInfo(const Json& text) {
 
 void PlayerInfo::SetResult(const Json& result) {
     const Fields fields(result);
-    Chips += AmountOf(fields, "totalInChip") + AmountOf(fields, "totalGetChip");
+    Chips = CommonUtil::AddAmounts(Chips, AmountOf(fields, "totalInChip") + AmountOf(fields, "totalGetChip"));
     WinResult.Clear();
     TieBetArea = {};
     TotalWinAmount = 0;
@@ -66,7 +67,7 @@ void PlayerInfo::SetResult(const Json& result) {
         if (won == 0) TieBetArea = type;
         if (won <= 0) continue;
         WinResult.Set(type, won);
-        TotalWinAmount += won + BetChip.ValueOr(type);
+        TotalWinAmount = CommonUtil::AddAmounts(TotalWinAmount, CommonUtil::AddAmounts(won, BetChip.ValueOr(type)));
     }
 }
 

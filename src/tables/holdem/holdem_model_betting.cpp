@@ -1,3 +1,4 @@
+#include "foundation/convert.h"
 #include "tables/amounts.h"
 #include "tables/holdem/holdem_model.h"
 #include "tables/holdem/table_reading.h"
@@ -121,7 +122,7 @@ int64_t HoldemModel::MyDiffAmount() const {
 
 int64_t HoldemModel::BetMoneyTotal() const {
     int64_t total = 0;
-    for (const SeatNum seatNum : GameOrder) total += GetPlayerBetAmount(seatNum);
+    for (const SeatNum seatNum : GameOrder) total = CommonUtil::AddAmounts(total, GetPlayerBetAmount(seatNum));
     return total;
 }
 

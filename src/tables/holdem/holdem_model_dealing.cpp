@@ -1,5 +1,6 @@
 #include <set>
 
+#include "foundation/convert.h"
 #include "tables/amounts.h"
 #include "tables/holdem/holdem_model.h"
 #include "tables/holdem/table_reading.h"
@@ -93,7 +94,7 @@ void HoldemModel::CollectAntes() {
     }
     if (payers.empty()) return;
     const std::vector levels(distinct.begin(), distinct.end());
-    MainPot = levels.front() * std::ssize(payers);
+    MainPot = CommonUtil::MultiplyAmount(levels.front(), std::ssize(payers));
     if (levels.size() < 2) return;
 
     TimeRoundEndPlayerInfo.clear();
@@ -105,7 +106,7 @@ void HoldemModel::CollectAntes() {
             unmatched.AllIn = false;
             TimeRoundEndPlayerInfo.push_back({unmatched.SeatNum, unmatched.Chips + layer, layer, levels[i - 1]});
         } else {
-            SidePot += layer * std::ssize(payers);
+            SidePot = CommonUtil::AddAmounts(SidePot, CommonUtil::MultiplyAmount(layer, std::ssize(payers)));
             Debug::LogFormat("NewRound SidePot: {0} list[{1}]:{2} list[{3}]:{4} w.Count() - i:{5}", SidePot, i,
                              levels[i], i - 1, levels[i - 1], payers.size());
         }

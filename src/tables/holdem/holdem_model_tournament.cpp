@@ -1,6 +1,7 @@
 #include "data/channels/channel_info.h"
 #include "data/player/my_info.h"
 #include "data/settings/game_setting_info.h"
+#include "foundation/convert.h"
 #include "tables/holdem/holdem_model.h"
 #include "tables/holdem/table_reading.h"
 #include "tables/table_focus.h"
@@ -167,7 +168,7 @@ DateTime HoldemModel::NextBlindUpTime() const {
 }
 
 int64_t HoldemModel::ReBuy() const {
-    return MyBuyIn * DataPool::GameSettingInfo::Instance().AutoRebuy() / 100;
+    return CommonUtil::MultiplyAmount(MyBuyIn, DataPool::GameSettingInfo::Instance().AutoRebuy()) / 100;
 }
 
 bool HoldemModel::IsDontSendRebuy() const {

@@ -1,6 +1,7 @@
 #include "tables/holdem/holdem_table.h"
 
 #include "data/player/my_info.h"
+#include "foundation/convert.h"
 #include "foundation/terms.h"
 #include "protocol/messages/game.h"
 #include "tables/holdem/holdem_data_manager.h"
@@ -99,7 +100,9 @@ int64_t HoldemTable::MyWinAmount() const {
     if (!IsGamePlaying()) return 0;
     int64_t total = 0;
     for (const WinPotInfo& pot : WinPotInfos) {
-        for (const Winner& winner : pot.Winner) total += winner.SeatNum == MySeatNum ? winner.WinAmount : 0;
+        for (const Winner& winner : pot.Winner) {
+            if (winner.SeatNum == MySeatNum) total = CommonUtil::AddAmounts(total, winner.WinAmount);
+        }
     }
     return total;
 }

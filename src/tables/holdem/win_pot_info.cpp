@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/format.h"
+#include "foundation/convert.h"
 
 namespace Corvane {
 namespace {
@@ -27,7 +28,9 @@ WinPotInfo MergeSidePots(const Pots& pots) {
     for (const auto& [id, winners] : pots) {
         if (id == kMainPot) continue;
         winnerSets.insert(SeatsOf(winners));
-        for (const Winner& winner : winners) sums[winner.SeatNum] += winner.WinAmount;
+        for (const Winner& winner : winners) {
+            sums[winner.SeatNum] = CommonUtil::AddAmounts(sums[winner.SeatNum], winner.WinAmount);
+        }
     }
     for (const auto& [seatNum, sum] : sums) merged.Winner.push_back({seatNum, sum});
     merged.SkipWinCommunityCards = winnerSets.size() > 1;

@@ -177,6 +177,13 @@ TEST_F(ChannelsTest, RegisteringAndCancellingCountAtOnce) {
     EXPECT_THAT(grown, ElementsAre(true, false));
 }
 
+TEST_F(ChannelsTest, AnAbsurdBuyInFillsThePoolToTheLargestAmount) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    ListTournaments({Tournament(1, 1h, {{"buyin", kMax}, {"reg_prizeSum", 440'000'000}})});
+    Registry().UpdateMTTState(1, true);
+    EXPECT_EQ(Registry().GetMTTInfo(1)->RegPrizeSum, kMax);
+}
+
 TEST_P(ChannelsInZoneTest, TheLobbyListIsFilteredAndArranged) {
     SetTemplate();
     ListTournaments({Tournament(1, 5h), Tournament(2, 2h, R"({"mtt_show_id":"top"})"),

@@ -1,3 +1,4 @@
+#include "data/texts/money_text.h"
 #include "data/tournament/tournament_prize_info.h"
 #include "support/client_test.h"
 #include "support/data_samples.h"
@@ -87,6 +88,13 @@ TEST_F(PrizesTest, ThePoolIsAtLeastTheGuarantee) {
     tournament.PrizeType = guarantee_prize;
     EXPECT_EQ(tournament.TotalPrize(), 100'000);
     EXPECT_EQ(tournament.BuyInWithFee(), "$8+$2");
+}
+
+TEST_F(PrizesTest, AnAbsurdBuyInShowsItsFeeAsTheLargestAmount) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    const DataPool::TournamentChannel tournament(
+        Tournament(1, 1h, {{"buyin", kMax}, {"prize_sumRate", -1}, {"prize_type", 0}}));
+    EXPECT_EQ(tournament.BuyInWithFee().section('+', 1), CommonUtil::ConvertChipToString(kMax));
 }
 
 }  // namespace

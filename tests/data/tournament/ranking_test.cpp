@@ -1,6 +1,8 @@
 #include "data/player/my_info.h"
+#include "data/texts/money_text.h"
 #include "data/tournament/tournament_rank_info.h"
 #include "data/tournament/tournament_table_info.h"
+#include "foundation/convert.h"
 #include "support/client_test.h"
 #include "support/data_samples.h"
 
@@ -61,6 +63,18 @@ TEST_F(RankingTest, TicketsAreNotShared) {
     LoadTicket(16 * kDollar);
     EXPECT_THAT(Rank(R"({"prize_type":1, "prize_product_uid":"50"})").mid(5, 3),
                 ElementsAre("6 F Prize Tx1", "6 G Prize Tx1", "8 X"));
+}
+
+TEST_F(RankingTest, AbsurdPrizesThatAreSharedAddUpToTheLargestAmount) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    LoadPrizeGroups();
+    Load(Table::MTTPrizeSub, "id,prize_group,sub_seq,rank_top,rank_bottom,prize_rate,rank_range\n1,2,1,1,9,1,9\n");
+    ListTournaments({Tournament(1, -1h)});
+    Json reply = Reply();
+    reply["prizeSum"] = kMax;
+    ranking.SetTournamentRankList(1, reply);
+    const QString half = CommonUtil::ConvertChipToString(CommonUtil::RoundHalfToEven(static_cast<double>(kMax) / 2));
+    EXPECT_THAT(Rows().mid(5, 2), ElementsAre("6 F Prize " + half, "6 G Prize " + half));
 }
 
 TEST_F(RankingTest, AMalformedReplyLeavesTheRows) {

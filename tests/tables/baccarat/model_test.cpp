@@ -133,6 +133,16 @@ TEST_F(BaccaratModel, ATieReturnsTheMainStakeAndPaysTheSideBet) {
     EXPECT_EQ(table.ResultSound(), CommonDefine::Sound::Win);
 }
 
+TEST_F(BaccaratModel, AnAbsurdWinAddsUpToTheLargestAmount) {
+    table.Apply(BCR_BET, BaccaratBet(3, 3, 10'000'000'003'000'000));
+    Json result = {{"seatNum", 3}, {"totalInChip", 0}, {"totalGetChip", 0}};
+    for (int i = 0; i < 1000; ++i)
+        result["resultArr"].push_back({{"type", 3}, {"resultChip", 9'220'000'002'766'000'000}});
+    const Json tie = {{"seq", 1}, {"m_type", 0}, {"m_val", 6}, {"pair_p", false}, {"pair_b", false}};
+    table.Apply(BCR_RESULT, {{"fortuneResult", tie}, {"results", {result.dump()}}});
+    EXPECT_EQ(table.MyPlayerInfo()->TotalWinAmount, std::numeric_limits<int64_t>::max());
+}
+
 TEST_F(BaccaratModel, ThePreviousBetsAreKeptForTheirTableOnly) {
     table.Apply(BCR_BET, BaccaratBet(3, 3, 100));
     table.Apply(BCR_BET, BaccaratBet(3, 2, 1000));

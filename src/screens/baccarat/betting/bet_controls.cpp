@@ -1,5 +1,6 @@
 #include "screens/baccarat/betting/bet_controls.h"
 
+#include "foundation/convert.h"
 #include "foundation/popups.h"
 #include "protocol/messages/game.h"
 #include "screens/baccarat/baccarat_scene.h"
@@ -52,7 +53,8 @@ bool BetButton::IsAllowed() const {
     const BaccaratDataManager& model = Model();
     if (type() == Pass) return model.IsPassUnlock();
     if (type() == Reset || type() == Complete) return model.IsDidBet();
-    return !model.IsDidBet() && model.PrevTotalBet() > 0 && model.MyGameChip() >= Multiplier() * model.PrevTotalBet();
+    return !model.IsDidBet() && model.PrevTotalBet() > 0 &&
+           model.MyGameChip() >= CommonUtil::MultiplyAmount(Multiplier(), model.PrevTotalBet());
 }
 
 int BetButton::Multiplier() const {
@@ -74,7 +76,7 @@ void BetButton::Rebet() const {
     const BetType mainBet = type() >= BankerRebetting ? BetType::main_banker : BetType::main_player;
     for (const auto& [previous, amount] : Model().PrevBetInfo) {
         const BetType bet = IsSideBet(previous) ? previous : mainBet;
-        const int64_t stake = Model().CheckBetMaxLimit(bet, Multiplier() * amount).amount;
+        const int64_t stake = Model().CheckBetMaxLimit(bet, CommonUtil::MultiplyAmount(Multiplier(), amount)).amount;
         if (stake > 0) GAME::BACCARAT::Bet::Instance().Send(bet, stake);
     }
 }

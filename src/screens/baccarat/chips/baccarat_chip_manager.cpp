@@ -1,5 +1,6 @@
 #include "screens/baccarat/chips/baccarat_chip_manager.h"
 
+#include "foundation/convert.h"
 #include "foundation/sounds.h"
 #include "screens/baccarat/baccarat_scene.h"
 #include "screens/baccarat/chips/baccarat_chip_stack.h"
@@ -42,7 +43,7 @@ void ChipManager::OnBetting(SeatNum seat, BetType type, int64_t betChip) {
         std::erase(flyingBets_, bet);
         if (Pile* pile = betChipStacks_[seat].ValueOr(type)) {
             bet->Clear();
-            pile->UpdateAmount(pile->Amount + betChip);
+            pile->UpdateAmount(CommonUtil::AddAmounts(pile->Amount, betChip));
         } else {
             betChipStacks_[seat].Set(type, bet)->UpdateAmount(betChip);
         }
@@ -146,7 +147,7 @@ void ChipManager::PayOut(SeatNum seat, BetType type, int64_t won) {
         // The seat may have been given up meanwhile.
         Pile* pile = betChipStacks_[seat].ValueOr(type);
         if (!pile) return;
-        pile->UpdateAmount(pile->Amount + won, [pile, seat, type, atHome] {
+        pile->UpdateAmount(CommonUtil::AddAmounts(pile->Amount, won), [pile, seat, type, atHome] {
             Debug::LogFormat("ChipManager GiveWinChip : Update Complete {0}", type);
             pile->Invoke("ToPlayer", kGrownPilePause, [pile, seat, atHome] { pile->FlyTo(Player::At(seat), atHome); });
         });

@@ -3,6 +3,7 @@
 #include "data/channels/channel_info.h"
 #include "data/player/my_info.h"
 #include "data/texts/money_text.h"
+#include "foundation/convert.h"
 #include "foundation/popups.h"
 #include "foundation/terms.h"
 #include "protocol/messages/game.h"
@@ -84,7 +85,8 @@ void Player::UpdateChip() {
 }
 
 void Player::ReturnChip() {
-    if (const PlayerInfo* info = Info()) chip = CommonUtil::ConvertChipToString(info->Chips - info->TotalWinAmount);
+    if (const PlayerInfo* info = Info())
+        chip = CommonUtil::ConvertChipToString(CommonUtil::SubtractAmounts(info->Chips, info->TotalWinAmount));
 }
 
 void Player::RoundWin() {

@@ -2,6 +2,7 @@
 
 #include "data/channels/channel_info.h"
 #include "data/texts/money_text.h"
+#include "foundation/convert.h"
 #include "foundation/popups.h"
 #include "protocol/messages/tournament.h"
 #include "screens/holdem/table_on_screen.h"
@@ -110,12 +111,15 @@ void FriendMatch::Start() {
     model.OnRemovePlayer.Add(this, [this](bool me, SeatNum) {
         if (me) Change([](Account& account) { account = {}; });
     });
-    model.OnUpdateMyChip.Add(
-        this, [this](int64_t chips) { Change([=](Account& account) { account.profit = chips - account.orgAmount; }); });
+    model.OnUpdateMyChip.Add(this, [this](int64_t chips) {
+        Change([=](Account& account) { account.profit = CommonUtil::SubtractAmounts(chips, account.orgAmount); });
+    });
     model.OnUpdatePlayerState.Add(this, [this](SeatNum seat, bool addChip) {
         const PlayerInfoPtr me = Model().MyPlayerInfo();
         if (!addChip || !me || seat != me->SeatNum) return;
-        Change([&](Account& account) { account.orgAmount += std::exchange(me->AddChips, 0); });
+        Change([&](Account& account) {
+            account.orgAmount = CommonUtil::AddAmounts(account.orgAmount, std::exchange(me->AddChips, 0));
+        });
     });
     Registry().OnRemoveTable.Add(this, [this](const QString& tid) { accounts_.erase(tid); });
     TableWidget::Start();
