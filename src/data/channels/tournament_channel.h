@@ -27,6 +27,8 @@ public:
     bool IsFinished() const;
     bool IsBlock() const { return MttInGameState == NetCommon::MTT_INGAME_STATE::block; }
     bool IsFull() const { return RegCnt >= MaxPlayer; }
+    /// The most places that its prizes can go to: its limit of players, else the players registered.
+    uint32_t MostPlayers() const { return MaxPlayer > 0 ? MaxPlayer : RegCnt; }
     bool IsOverRegTime() const;
     bool IsTournamentRegBlock() const;
     bool IsReEntryTournament() const { return ReEntryLimit > 0 && RebuyCnt == 0 && AddonCnt == 0; }

@@ -48,30 +48,52 @@ auto FindGroup(const DataTable<MTTPrizeGroup>& groups, uint32_t playerCount) {
 }  // namespace
 
 PrizeList TournamentPrizeInfo::GetRankPrizeList(TMT_PRIZE_TYPE prizeType, int64_t totalPrize, uint32_t playerCount,
-                                                const QString& prizeProductUID, uint32_t prizeGtdGroup) const {
+                                                const QString& prizeProductUID, uint32_t prizeGtdGroup,
+                                                uint32_t maxPlaces) const {
     Debug::LogFormat("GetRankPrizeList prizeType: {0} TotalPrize {1} playerCount: {2} prizeProductUID: {3}", prizeType,
                      totalPrize, playerCount, prizeProductUID);
     if (totalPrize < 1) return {};
+    PrizeList prizes;
     switch (prizeType) {
         using enum TMT_PRIZE_TYPE;
         case mtt_empty_prize: return {};
-        case pct_ticket_prize: return GetRankPrizeListForPCT(playerCount, prizeProductUID);
+        case pct_ticket_prize: prizes = GetRankPrizeListForPCT(playerCount, prizeProductUID); break;
         case chip_prize:
         case mtt_drop_prize:
-        case chip_prize_to_rubby: return GroupPrizes(totalPrize, playerCount);
+        // One place more than may be paid, so that a table that claims too many is noticed.
+        case chip_prize_to_rubby: prizes = GroupPrizes(totalPrize, playerCount, size_t{maxPlaces} + 1); break;
         case guarantee_prize:
-        case guarantee_prize_to_rubby: return GuaranteePrizes(totalPrize, static_cast<uint16_t>(prizeGtdGroup));
-        default: return TicketPrizes(prizeType, totalPrize, prizeProductUID);
+        case guarantee_prize_to_rubby:
+            prizes = GuaranteePrizes(totalPrize, static_cast<uint16_t>(prizeGtdGroup));
+            break;
+        default: prizes = TicketPrizes(prizeType, totalPrize, prizeProductUID);
     }
+    if (prizes.size() > maxPlaces) {
+        Debug::LogWarningFormat(
+            "GetRankPrizeList the prize table pays more places than the {0} players; the rest are "
+            "dropped",
+            maxPlaces);
+        prizes.resize(maxPlaces);
+    }
+    return prizes;
 }
 
-PrizeList TournamentPrizeInfo::GroupPrizes(int64_t totalPrize, uint32_t playerCount) const {
+PrizeList TournamentPrizeInfo::GroupPrizes(int64_t totalPrize, uint32_t playerCount, size_t maxPlaces) const {
     const uint16_t group = GetPrizeGroup(playerCount);
     const auto rows = RowsOfGroup(MTTPrizeSub, &DataPool::MTTPrizeSub::PrizeGroup, group);
     Debug::LogFormat("GetRankPrizeList prizeGroup: {0} mttPrizeSub: {1}", group, Joined(rows));
+    // Rows that claim the same place pay it once, to the first of them.
+    std::vector<bool> paid;
     PrizeList prizes;
     for (const auto& row : rows) {
-        prizes.insert(prizes.end(), std::max(row.RankBottom - row.RankTop + 1, 0), Share(totalPrize, row.PrizeRate));
+        if (row.RankTop > row.RankBottom) continue;
+        paid.resize(std::max<size_t>(paid.size(), size_t{row.RankBottom} + 1));
+        const RankPrizeInfo share = Share(totalPrize, row.PrizeRate);
+        for (size_t place = row.RankTop; place <= row.RankBottom && prizes.size() < maxPlaces; ++place) {
+            if (paid[place]) continue;
+            paid[place] = true;
+            prizes.push_back(share);
+        }
     }
     return prizes;
 }

@@ -21,8 +21,9 @@ public:
     /// First place first.
     using PrizeList = std::vector<RankPrizeInfo>;
 
+    /// Pays no more than maxPlaces places: a downloaded table may claim any number of them.
     PrizeList GetRankPrizeList(NetCommon::TMT_PRIZE_TYPE prizeType, int64_t totalPrize, uint32_t playerCount,
-                               const QString& prizeProductUID, uint32_t prizeGtdGroup) const;
+                               const QString& prizeProductUID, uint32_t prizeGtdGroup, uint32_t maxPlaces) const;
     PrizeList GetRankPrizeListForPCT(uint32_t playerCount, const QString& prizeProductUID) const;
 
     /// How many tickets are paid out in all.
@@ -41,7 +42,7 @@ public:
     DataTable<DataPool::MTTPrizeGuarantee> MTTPrizeGuarantee;
 
 private:
-    PrizeList GroupPrizes(int64_t totalPrize, uint32_t playerCount) const;
+    PrizeList GroupPrizes(int64_t totalPrize, uint32_t playerCount, size_t maxPlaces) const;
     PrizeList GuaranteePrizes(int64_t totalPrize, uint16_t prizeGtdGroup) const;
     PrizeList TicketPrizes(NetCommon::TMT_PRIZE_TYPE prizeType, int64_t totalPrize, const QString& productUID) const;
     std::optional<std::vector<uint16_t>> TicketsByPlace(NetCommon::TMT_PRIZE_TYPE prizeType, int64_t ticketCount) const;

@@ -54,21 +54,41 @@ TEST_F(PrizesTest, EachPrizeTypeHasItsList) {
     LoadTicket(300);
     for (const auto& c : cases) {
         QStringList places;
-        for (const auto& place : prizes.GetRankPrizeList(c.type, c.total, c.players, "50", 3)) {
+        for (const auto& place : prizes.GetRankPrizeList(c.type, c.total, c.players, "50", 3, 50)) {
             places << (place.IsTicket ? place.PrizeStr : QString::number(place.Prize));
         }
         EXPECT_EQ(places.join(' '), c.places) << Format("{0} of {1}", c.type, c.total).toStdString();
     }
 
-    const auto second = prizes.GetRankPrizeList(chip_prize, 100 * kDollar, 20, "", 0).at(1);
+    const auto second = prizes.GetRankPrizeList(chip_prize, 100 * kDollar, 20, "", 0, 50).at(1);
     EXPECT_EQ(second.PrizeStr + ' ' + second.Rate, "$15 15.00%");
 }
 
 TEST_F(PrizesTest, AnUnknownTicketInventsNoPrizes) {
     LoadTicket(300);
-    EXPECT_TRUE(prizes.GetRankPrizeList(ticket_product, 1000, 20, "404", 0).empty());
-    EXPECT_TRUE(prizes.GetRankPrizeList(ticket_product_dyn, 1000, 20, "51", 0).empty());
+    EXPECT_TRUE(prizes.GetRankPrizeList(ticket_product, 1000, 20, "404", 0, 50).empty());
+    EXPECT_TRUE(prizes.GetRankPrizeList(ticket_product_dyn, 1000, 20, "51", 0, 50).empty());
     EXPECT_EQ(CountLogged("no ticket for product"), 2);
+}
+
+TEST_F(PrizesTest, NoMorePlacesArePaidThanTheTournamentCanHavePlayers) {
+    AllowError("the rest are dropped");
+    Load(Table::MTTPrizeGroup, "prize_group,user_min,user_max,prize_count\n1,1,65535,65535\n");
+    QByteArray sub = "id,prize_group,sub_seq,rank_top,rank_bottom,prize_rate,rank_range";
+    for (int row = 1; row <= 60; ++row) sub += Format("\n{0},1,{0},1,65535,0.01,65535", row).toUtf8();
+    Load(Table::MTTPrizeSub, sub);
+    EXPECT_EQ(prizes.GetRankPrizeList(chip_prize, 1000, 20, "", 0, 50).size(), 50u);
+    EXPECT_EQ(CountLogged("the rest are dropped"), 1);
+
+    // Rows that overlap pay each place once, in the order of the rows.
+    Load(Table::MTTPrizeSub,
+         "id,prize_group,sub_seq,rank_top,rank_bottom,prize_rate,rank_range\n"
+         "1,1,1,1,2,0.3,2\n2,1,2,2,3,0.2,2\n3,1,3,1,1,0.1,1\n");
+    QStringList places;
+    for (const auto& place : prizes.GetRankPrizeList(chip_prize, 1000, 20, "", 0, 50)) {
+        places << QString::number(place.Prize);
+    }
+    EXPECT_EQ(places.join(' '), "300 300 200");
 }
 
 TEST_F(PrizesTest, TicketsAreCountedInAll) {

@@ -3,6 +3,7 @@
 #include "data/tournament/tournament_prize_info.h"
 #include "foundation/send_email.h"
 #include "platform/settings.h"
+#include "support/data_samples.h"
 #include "support/journey_test.h"
 
 namespace Corvane {
@@ -90,6 +91,22 @@ TEST_F(DataTablesJourney, FaultyTablesAreReportedOnceAndTheOthersAreRead) {
     EXPECT_EQ(CountLogged("cannot be read"), 2);
     EXPECT_TRUE(catalog.WheelDefines.empty());
     EXPECT_FALSE(catalog.MissionDefines.empty());
+}
+
+TEST_F(DataTablesJourney, AnOversizedPrizeTablePaysNoMorePlacesThanTheTournamentCanSeat) {
+    AllowError("the rest are dropped");
+    std::string sub = "id,prize_group,sub_seq,rank_top,rank_bottom,prize_rate,rank_range";
+    for (int row = 1; row <= 60; ++row) sub += fmt::format("\n{0},1,{0},1,65535,0.01,65535", row);
+    Serve("/content/MTTPrizeGroup.csv", "prize_group,user_min,user_max,prize_count\n1,1,65535,65535\n");
+    Serve("/content/MTTPrizeSub.csv", sub);
+    LoadTables();
+    EXPECT_EQ(prizes.MTTPrizeSub.size(), 60u);
+
+    const DataPool::TournamentChannel tournament(
+        Samples::Tournament(1, std::chrono::hours(1), R"({"mtt_maxPlayer":180})"));
+    const auto places = prizes.GetRankPrizeList(tournament.PrizeType, 1000, 20, "", 0, tournament.MostPlayers());
+    EXPECT_EQ(places.size(), 180u);
+    EXPECT_EQ(CountLogged("the rest are dropped"), 1);
 }
 
 TEST_F(DataTablesJourney, WithoutACatalogueThePlayerIsTold) {

@@ -107,7 +107,7 @@ TEST_F(PoolsJourney, TheTournamentLobbyIsLivedIn) {
         EXPECT_GT(InAppProductInfo::Instance().GetFirstBB(tournament->BlindUpGroup), 0u);
         const auto prizes = TournamentPrizeInfo::Instance().GetRankPrizeList(
             tournament->PrizeType, tournament->TotalPrize(), std::max(tournament->RegCnt, 2u),
-            tournament->PrizeProductUID, tournament->PrizeGtdGroup);
+            tournament->PrizeProductUID, tournament->PrizeGtdGroup, tournament->MostPlayers());
         int64_t paid = 0;
         for (const auto& place : prizes) paid += place.Prize;
         const bool paysNothing = tournament->PrizeType == NetCommon::TMT_PRIZE_TYPE::mtt_empty_prize;

@@ -51,9 +51,9 @@ void PopupTournamentPrizeListAdapter::RetrieveDataAndUpdate() {
     const int64_t total = IsInLobby() || ranking.TotalPrize <= 0 ? tournament.TotalPrize() : ranking.TotalPrize;
 
     QList<QVariantMap> places;
-    for (const auto& place :
-         TournamentPrizeInfo::Instance().GetRankPrizeList(tournament.PrizeType, total, std::max(2u, players),
-                                                          tournament.PrizeProductUID, tournament.PrizeGtdGroup)) {
+    for (const auto& place : TournamentPrizeInfo::Instance().GetRankPrizeList(
+             tournament.PrizeType, total, std::max(2u, players), tournament.PrizeProductUID, tournament.PrizeGtdGroup,
+             tournament.MostPlayers())) {
         places.append({{"rank", places.size() + 1}, {"prize", place.PrizeStr}, {"rate", place.Rate}});
     }
     rows.SetRows(places);
