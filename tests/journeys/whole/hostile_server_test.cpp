@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "journeys/whole/whole_test.h"
 #include "protocol/network_manager.h"
 
@@ -15,10 +17,36 @@ const Json& StrangeValues() {
     return values;
 }
 
+/// The ends of a 64-bit amount, and the first values that 32 bits no longer hold.
+const Json& ExtremeAmounts() {
+    static const Json values = Json::parse(R"([
+        9223372036854775807, -9223372036854775808, 0, -1, 2147483648, -2147483649, 4294967296, 4294967297
+    ])");
+    return values;
+}
+
 void CollectValues(Json& value, std::vector<Json*>& all) {
     all.push_back(&value);
     if (!value.is_structured()) return;
     for (Json& child : value) CollectValues(child, all);
+}
+
+bool NamesAnAmount(std::string key) {
+    std::ranges::transform(key, key.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    static const std::regex amount("chip|money|bet|pot|amount|prize|buyin|blind|ante|win|gold|limit|^sb$|^bb$");
+    return std::regex_search(key, amount);
+}
+
+/// The numbers under an amount's key, also inside the JSON texts that some packs carry.
+void CollectAmounts(Json& value, std::vector<std::pair<Json*, Json*>>& all, Json* text = nullptr) {
+    if (value.is_object()) {
+        for (auto& [key, child] : value.items()) {
+            if (NamesAnAmount(key) && (child.is_number() || child.is_string())) all.emplace_back(&child, text);
+            CollectAmounts(child, all, text);
+        }
+    } else if (value.is_array()) {
+        for (Json& child : value) CollectAmounts(child, all, text);
+    }
 }
 
 /// Records what a table really sends, and plays it back spoilt.
@@ -54,6 +82,7 @@ protected:
 
 private:
     void Spoil(Json& data) {
+        if (this->Roll(3) == 0 && SpoilAnAmount(data)) return;
         std::vector<Json*> all;
         CollectValues(data, all);
         Json& value = *all[this->Roll(all.size())];
@@ -67,6 +96,32 @@ private:
         } else {
             value.erase(child);
         }
+    }
+
+    /// Puts an extreme integer in one amount of the pack, and gives back whether it had one.
+    bool SpoilAnAmount(Json& data) {
+        std::vector<Json> embedded;
+        std::vector<Json*> texts;
+        std::vector<Json*> values;
+        CollectValues(data, values);
+        for (Json* value : values) {
+            if (!value->is_string()) continue;
+            Json inner = Json::parse(value->get<std::string>(), nullptr, false);
+            if (inner.is_structured()) {
+                embedded.push_back(std::move(inner));
+                texts.push_back(value);
+            }
+        }
+        std::vector<std::pair<Json*, Json*>> amounts;
+        CollectAmounts(data, amounts);
+        for (size_t i = 0; i < embedded.size(); ++i) CollectAmounts(embedded[i], amounts, texts[i]);
+        if (amounts.empty()) return false;
+
+        const auto& [amount, text] = amounts[this->Roll(amounts.size())];
+        const Json& extreme = ExtremeAmounts()[this->Roll(ExtremeAmounts().size())];
+        *amount = amount->is_string() ? Json(extreme.dump()) : extreme;
+        if (text) *text = embedded[std::ranges::find(texts, text) - texts.begin()].dump();
+        return true;
     }
 
     std::vector<Json> recorded_;
