@@ -24,6 +24,17 @@ export function install(room) {
         return table;
     }
 
+    /** A table that players open goes once it has stood idle for a while. */
+    function openForPlayers(channel) {
+        const table = open(channel, 2);
+        const sweeper = room.clock.every(MINUTE, () => {
+            if (!table.isResting) return;
+            tables.delete(table.tid);
+            sweeper.cancel();
+        });
+        return table;
+    }
+
     function assign({ account, reply }, { tid, channel }) {
         const place = { cid: String(channel.cid), tid, sub_type: channel.sub_type };
         reply(place);
@@ -57,14 +68,22 @@ export function install(room) {
         requests: {
             C_WAIT_TABLE: (request) => assign(request, tablesIn(channelOf(request.data))[0]),
 
-            C_CREATE_TABLE(request) {
-                const table = open(channelOf(request.data), 2);
-                const sweeper = room.clock.every(MINUTE, () => {
-                    if (!table.isResting) return;
-                    tables.delete(table.tid);
-                    sweeper.cancel();
-                });
-                assign(request, table);
+            C_CREATE_TABLE: (request) => assign(request, openForPlayers(channelOf(request.data))),
+
+            // Another table of the channel, opened if need be. A seated player has a seat there before arriving; the
+            // table left keeps the bets in play until its hand is over, as for any leave.
+            C_WAIT_MOVE_TABLE(request) {
+                const { account } = request;
+                const channel = channelOf(request.data);
+                const here = tablesIn(channel).find((table) => table.members.has(account));
+                const isFree = (table) => table !== here && !table.seatOf(account) && table.freeSeatNums.length > 0;
+                const there = tablesIn(channel).find(isFree) ?? openForPlayers(channel);
+                const seat = here?.seatOf(account);
+                if (seat && !seat.isLeaving) {
+                    const free = there.freeSeatNums;
+                    there.seatArrival(account, free.includes(seat.seatNum) ? seat.seatNum : free[0]);
+                }
+                assign(request, there);
             },
 
             C_JOIN_TABLE({ account, data, reply }) {

@@ -41,6 +41,11 @@ export class Table {
         return this.seats.find((seat) => seat.account === account);
     }
 
+    get freeSeatNums() {
+        const seatNums = Array.from({ length: this.channel.seat_max }, (_, i) => i + 1);
+        return seatNums.filter((seatNum) => !this.seatAt(seatNum));
+    }
+
     broadcast(event, pack) {
         for (const account of this.members) account.tableEvent(event, { tid: this.tid, ...pack });
     }
@@ -106,6 +111,12 @@ export class Table {
         const seat = new Seat(seatNum, account, this.channel.min_limit * this.random.between(200, 2000));
         this.seats = [...this.seats, seat].sort((a, b) => a.seatNum - b.seatNum);
         this.broadcast('ADD_PLAYER', { ...seat.describe(), chip: seat.chips });
+    }
+
+    /** Seats a player on the way from another table. Until they join, the seat is held as for a lost connection. */
+    seatArrival(account, seatNum) {
+        this.sit(account, seatNum);
+        this.seatOf(account).awaySince = this.room.clock.now();
     }
 
     /** Seats house players, or sends them away, until there are this many. Seats 1 and 4 are the last they take. */

@@ -1,6 +1,5 @@
 // What a table tells its clients. Several fields are JSON inside a text, as the client expects them.
 import { iso } from '../core/units.js';
-import { Round } from './hand.js';
 
 const COUNTRIES = ['gb', 'kr', 'jp', 'de', 'br', 'ca', 'fr', 'tw', 'se', 'au', 'es', 'us'];
 
@@ -68,7 +67,7 @@ function gamePack({ hand, turn }) {
         Object.assign(curTurnPlayer, { isShotClock: true, turnSec: sec, shotClockStartTime });
     }
     return {
-        id: hand.id, roundName: hand.winners ? Round.GameEnd : hand.round, pot: hand.mainPot + hand.sidePot,
+        id: hand.id, roundName: hand.round, pot: hand.mainPot + hand.sidePot,
         mainPot: hand.mainPot, board: JSON.stringify(hand.board), curTurnPlayer: JSON.stringify(curTurnPlayer),
     };
 }

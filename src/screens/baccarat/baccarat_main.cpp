@@ -68,7 +68,9 @@ void BaccaratMain::Start() {
     Model().OnBetting.Add(this, [this](SeatNum seat, BetType, int64_t, int64_t) {
         if (autoPlay && seat == Model().MySeatNum()) GAME::BACCARAT::BetComplete::Instance().Send();
     });
-    SequenceLobby::Instance().Callback().AddCallback("OnLeaveChannel", this, &BaccaratMain::OnLeaveChannel);
+    VantorCallback& lobby = SequenceLobby::Instance().Callback();
+    lobby.AddCallback("OnLeaveChannel", this, &BaccaratMain::OnLeaveChannel);
+    lobby.AddCallback("OnWaitMoveTable", this, &BaccaratMain::OnWaitMoveTable);
     VantorCallback& game = SequenceGame::Instance().Callback();
     game.AddCallback("OnLeaveTable", this, &BaccaratMain::OnLeaveTable);
     game.AddCallback("OnTournamentNotiStart", this, &BaccaratMain::OnTournamentNotiStart);
@@ -170,6 +172,13 @@ void BaccaratMain::OnClickMenu() {
                               menu->Hide();
                               OnClickExit();
                           }));
+    menu->SetButtonLabel(2, GetTranslation("Table/Move"));
+    menu->SetPicture(2, "move");
+    menu->SetButtonAction(2, [menu] {
+        menu->Hide();
+        ShowLoading();
+        LOBBY::WaitMoveTable::Instance().Send(GameManager::Instance().CID());
+    });
 }
 
 void BaccaratMain::OnClickMiniBoard() {
@@ -209,6 +218,13 @@ void BaccaratMain::OnLeaveChannel() {
     const uint32_t mttID = std::exchange(tournamentEnterID_, 0);
     if (mttID == 0) return;
     TOURNAMENT::TournamentEnter::Instance().Send(mttID, DataPool::ChannelInfo::Instance().GetMTTReEntrySeq(mttID));
+}
+
+// The server moves the player. The other table's snapshot follows the join, and the views, which know only the table
+// they started with, start again from it in a scene of their own.
+void BaccaratMain::OnWaitMoveTable(const Json& success) {
+    if (!ConvertTo<bool>(success)) return HideLoading();
+    GameManager::Instance().ReloadGame(false);
 }
 
 void BaccaratMain::OnTournamentNotiStart(const Json& id) {

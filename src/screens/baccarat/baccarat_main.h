@@ -46,6 +46,7 @@ private:
     void LeaveOrBook();
     void OnLeaveTable();
     void OnLeaveChannel();
+    void OnWaitMoveTable(const Json& success);
     void OnTournamentNotiStart(const Json& id);
 
     /// The leave waits until the server has given the player's bets back.

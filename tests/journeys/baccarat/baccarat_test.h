@@ -49,8 +49,9 @@ protected:
     }
     int64_t Gold() { return Control({{"cmd", "account"}, {"name", "Ada"}}).at("gold").get<int64_t>(); }
 
-    void ExpectTheSandboxsChips() {
-        const Json table = Table();
+    /// At the channel's standing table unless another is named.
+    void ExpectTheSandboxsChips(const QString& tid = {}) {
+        const Json table = tid.isEmpty() ? Table() : Control({{"cmd", "baccarat"}, {"tid", tid}});
         for (const Json& seat : table.at("seats")) {
             EXPECT_EQ(TextOf(Format("seat{0}/stack", seat.at("seatNum").get<int>())),
                       CommonUtil::ConvertChipToString(seat.at("chips").get<int64_t>()));

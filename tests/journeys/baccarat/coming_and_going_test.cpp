@@ -1,3 +1,4 @@
+#include "flow/game/game_manager.h"
 #include "foundation/popups.h"
 #include "journeys/baccarat/baccarat_test.h"
 #include "protocol/messages/tournament.h"
@@ -110,6 +111,61 @@ TEST_F(BaccaratTest, AfterADroppedConnectionThePlayerIsBackWithTheirBets) {
     EXPECT_EQ(TextOf("seat4/winAmount"), "+$2");
     Tap("rebetPlayer");
     EXPECT_EQ(TextOf("seat4/stack"), "$12,500");
+}
+
+TEST_F(BaccaratTest, MovingLeadsToAnotherTableOfTheChannelSeatedAndWithTheBetsInPlayPaid) {
+    JoinAndSit();
+    const QString left = GameManager::Instance().TID();
+    Stack("4S 5H", "KD 7C");
+    Tap("Player4");
+    Tap("complete");
+    WaitForPhase(Phase::BCR_DealCardMain);
+
+    PressBack();
+    Step(0.5);
+    Picture("menu");
+    EXPECT_EQ(TextOf("PopupInGameMenu/last"), "Move to another table");
+    ClearRequests();
+    Tap("PopupInGameMenu/last");
+    WaitUntilGone("PopupInGameMenu");
+    EXPECT_EQ(LastRequest(CTOS::C_WAIT_MOVE_TABLE).at("cid"), "22101");
+    StepUntil([&] { return GameManager::Instance().TID() != left && Model().SetTableInfoCompleted; }, 30,
+              "the other table");
+    WaitFor("seat4");
+    Step(1);
+    Picture("moved");
+    EXPECT_EQ(FindAll("back").size() + FindAll("face").size(), 0u) << "a card of the table left";
+    EXPECT_FALSE(Find("pile")) << "a bet of the table left";
+
+    const QString tid = GameManager::Instance().TID();
+    EXPECT_EQ(GameManager::Instance().CID(), "22101");
+    EXPECT_TRUE(Model().IsSitTable());
+    const Json there = Control({{"cmd", "baccarat"}, {"tid", tid}});
+    ASSERT_TRUE(std::ranges::any_of(there.at("seats"), [](const Json& seat) { return seat.at("name") == "Ada"; }));
+    const Json before = Control({{"cmd", "baccarat"}, {"tid", left}});
+    EXPECT_FALSE(std::ranges::any_of(before.at("seats"), [](const Json& seat) {
+        return seat.at("name") == "Ada" && !seat.at("isLeave").get<bool>();
+    })) << "the table left keeps only the bets in play";
+
+    // The hand at the table left plays out without the player, and pays the bet all the same.
+    StepUntil([&] { return Gold() == 12'501 * kDollar; }, 60, "the bet's winnings");
+    WaitForPhase(Phase::BCR_EndGame);
+    Step(1);
+    EXPECT_EQ(GameManager::Instance().TID(), tid);
+    ExpectTheSandboxsChips(tid);
+}
+
+TEST_F(BaccaratTest, ARefusedMoveLeavesThePlayerWhereTheySit) {
+    JoinAndSit();
+    const QString tid = GameManager::Instance().TID();
+    RefuseNext(CTOS::C_WAIT_MOVE_TABLE, NetError::CODE::INGAME_INVALID_REQ);
+    PressBack();
+    Tap("PopupInGameMenu/last");
+    Step(1);
+    EXPECT_FALSE(Find("PopupLoading")) << "long before it would hide by itself";
+    EXPECT_EQ(GameManager::Instance().TID(), tid);
+    EXPECT_TRUE(Model().IsSitTable());
+    EXPECT_TRUE(Model().SetTableInfoCompleted);
 }
 
 }  // namespace

@@ -136,6 +136,31 @@ TEST_F(FeltTest, AReconnectionInMidHandRebuildsTheTableAndTheHandGoesOn) {
     ExpectTheDealersStacks();
 }
 
+// The dealer's pause after an all-in is long; a player who comes back in it sees how the hand ended.
+TEST_F(FeltTest, AReconnectionRightAfterAnAllInShowdownShowsTheBoardTheHandsAndTheResult) {
+    SitDown({{"players", {Player("Ada", 1, "allin", 50), Player("Bo", 4, "allin", 50)}}});
+    Deal({{"hands", {{"Ada", {"AS", "AH"}}, {"Bo", {"QS", "QH"}}}}, {"board", kBoard}, {"button", 4}});
+    StepUntil([] { return Model().RecvEndGame; }, 60, "the end of the hand");
+
+    bool rebuilt = false;
+    Model().OnSetTableInfoCompleted.Add(this, [&] { rebuilt = true; });
+    DropConnection();
+    StepUntil([&] { return rebuilt; });
+    ASSERT_FALSE(Command("poker.state").at("hand").is_null()) << "back within the pause, before the next hand";
+
+    WaitFor("handResult", 60);
+    Step(0.3);
+    SavePicture("holdem/felt_all_in_after_reconnection");
+    EXPECT_EQ(FacesIn("board"), "2C 4H 7D 9S KD");
+    EXPECT_EQ(FacesIn("myPlace"), "AH AS");
+    EXPECT_EQ(FacesIn("place9"), "QH QS");
+    EXPECT_EQ(TextOf("handResult"), "PAIR");
+    WaitFor("seat1/winAmount");
+    EXPECT_EQ(TextOf("seat1/winAmount"), "+$100");
+    Step(2);
+    ExpectTheDealersStacks();
+}
+
 TEST_F(FeltTest, AfterManyHandsTheStacksAreTheDealersAndEveryPieceIsBack) {
     Json players = Json::array({Player("Ada", 1, "house", 400)});
     for (int seat = 2; seat <= 9; ++seat) players.push_back({{"seat", seat}, {"chips", seat * 9 * kDollar}});
