@@ -101,6 +101,7 @@ TEST_F(TournamentPopups, FactsAreWordedByTheirRules) {
         {"{}", "shotClock", "Extra time None"},
         {R"({"shot_clock_count":9999})", "shotClock", "Extra time Unlimited"},
         {R"({"shot_clock_count":2, "shot_clock_sec":15})", "shotClock", "Extra time 2× / 15s"},
+        {R"({"shot_clock_count":10000, "shot_clock_sec":15})", "shotClock", "Extra time 10000× / 15s"},
         {R"({"re_entryCnt":3})", "reEntry", "Re-entries 3×"},
         {R"({"rebuyCnt":9999, "buyin":2000000})", "rebuy", "Rebuy $2 (5,000) · Unlimited"},
         {R"({"multi_phase":2, "start_chip_type":1})", "startChipType", "Day 2 starting gold Your best Day 1 stack"},
