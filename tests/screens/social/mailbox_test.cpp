@@ -31,19 +31,18 @@ protected:
     }
 
     static void HoldGift() {
-        const Json gift{{"ugid", 1},   {"gift_type", 100}, {"content", ""},           {"product_uid", 0},
-                        {"recvChip", 500}, {"recvGold", 0}, {"sender_userkey", ""},   {"sender", ""},
-                        {"avata", 1},  {"state", 0},       {"recvDate", In(0s)}};
+        const Json gift{{"ugid", 1},       {"gift_type", 100}, {"content", ""},        {"product_uid", 0},
+                        {"recvChip", 500}, {"recvGold", 0},    {"sender_userkey", ""}, {"sender", ""},
+                        {"avata", 1},      {"state", 0},       {"recvDate", In(0s)}};
         GiftInfo::Instance().SetGiftList({{"arr", Json::array({gift})}});
     }
     static void HoldTicket() {
-        const Json ticket{{"itemId", 7},          {"itemType", 3},   {"amount", 1},   {"startTime", In(0s)},
+        const Json ticket{{"itemId", 7},          {"itemType", 3},  {"amount", 1},    {"startTime", In(0s)},
                           {"expireTime", In(1h)}, {"periodSec", 0}, {"isDel", false}, {"state", 0}};
         MyItemInfo::Instance().SetMyTicketItemList(Json::array({ticket}));
     }
     static void HoldUnreadMessage() {
-        const Json message{
-            {"msg_id", 1}, {"recvDate", In(0s)}, {"expireDate", In(1h)}, {"title", "T"}, {"state", 0}};
+        const Json message{{"msg_id", 1}, {"recvDate", In(0s)}, {"expireDate", In(1h)}, {"title", "T"}, {"state", 0}};
         MessageInfo::Instance().SetSystemMsgList(Json::array({message}));
     }
 };
