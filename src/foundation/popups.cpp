@@ -6,8 +6,6 @@
 namespace Corvane::CommonUtil {
 namespace {
 
-constexpr double kLongestLoading = 60;
-
 struct LoadingIndicator : SingleInstance<LoadingIndicator> {
     QPointer<Popup> popupLoading;
 };

@@ -18,7 +18,9 @@ Popup* GetVisiblePopup(const QString& popupName);
 /// Hides every visible popup at once, newest first, except those of that name.
 void HideCurrentVisiblePopup(const QString& ignorePopupName = "PopupInGameResult");
 
-/// There is one loading indicator. With `autohide` it goes by itself 60 seconds after the last request.
+/// How long a loading indicator with `autohide` waits for a reply before it goes by itself.
+inline constexpr double kLongestLoading = 60;
+/// There is one loading indicator. With `autohide` it goes by itself kLongestLoading seconds after the last request.
 void ShowLoading(const QString& message = {}, bool autohide = true);
 void ShowInGameLoading(const QString& message = {}, bool autohide = true);
 void HideLoading();

@@ -51,7 +51,7 @@ public:
     Q_INVOKABLE void OnRankClicked() const;
     Q_INVOKABLE void OnCouponClicked() const;
     Q_INVOKABLE void OnMeClicked() const;
-    Q_INVOKABLE void OnRakebackBtnClicked() const;
+    Q_INVOKABLE void OnRakebackBtnClicked();
 
     Event<> OnRefreshChannelList;
     /// The gold lobby's view has come up, and the current tab names its game.
@@ -70,6 +70,8 @@ private:
     void NotUsedLongTime();
 
     QPointer<Popup> popupQuit_;
+    /// Lives while a press of the rakeback button waits for its reply.
+    std::unique_ptr<Trackable> rakebackPress_;
     bool isForcedOff_ = false;
     Tween slideTween_;
     Tween bannerTween_;

@@ -70,12 +70,19 @@ void HomeLobby::OnMeClicked() const {
     USER::GetUserWeekRakebackHistList::Instance().Send();
 }
 
-void HomeLobby::OnRakebackBtnClicked() const {
+void HomeLobby::OnRakebackBtnClicked() {
     CommonUtil::ShowLoading();
-    // The history shows what the pool holds when it opens, so it waits for the reply.
-    Popup* history = CommonUtil::GetPopup("PopupRewardHistory");
-    USER::GetUserWeekRakebackHistList::Instance().AddRecvListener(history, [history] { history->Show(); });
-    USER::GetUserWeekRakebackHistList::Instance().Send();
+    // The history shows what the pool holds when it opens, so it waits for the reply: for this press's only, and no
+    // longer than the loading indicator does, so that a reply that never came opens nothing later.
+    auto& request = USER::GetUserWeekRakebackHistList::Instance();
+    rakebackPress_ = std::make_unique<Trackable>();
+    request.AddRecvListener(rakebackPress_.get(), [this] {
+        rakebackPress_.reset();
+        ShowPopup("PopupRewardHistory");
+    });
+    CancelInvoke("ForgetRakebackPress");
+    Invoke("ForgetRakebackPress", CommonUtil::kLongestLoading, [this] { rakebackPress_.reset(); });
+    request.Send();
 }
 
 }  // namespace Corvane

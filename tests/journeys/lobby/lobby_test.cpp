@@ -123,9 +123,13 @@ TEST_F(LobbyJourney, AnAffordableChannelLeadsToATable) {
     Open("ringGames");
     Control({{"cmd", "account"}, {"name", "Ada"}, {"gold", 499'000'000}});
     EXPECT_FALSE(Find("channel10105")->isEnabled());
+    EXPECT_EQ(Find("channel10105")->opacity(), 1) << "only the grade fades";
+    ASSERT_TRUE(Find("channel10105/grade"));
+    EXPECT_NEAR(Find("channel10105/grade")->opacity(), 65 / 255.0, 1e-6);
     SavePicture("lobby/short_of_gold");
     Control({{"cmd", "account"}, {"name", "Ada"}, {"gold", 500'000'000}});
     EXPECT_FALSE(Find("channel10106")->isEnabled());
+    EXPECT_EQ(Find("channel10105/grade")->opacity(), 1);
 
     Tap("channel10105");
     StepUntil([] { return HoldemTableManager::Instance().IsContainsCID(10105); });

@@ -117,6 +117,26 @@ TEST_F(RewardsJourney, TheRakebackButtonShowsTheFreshHistory) {
     EXPECT_EQ(TextOf("reward"), "Jan 05, 2025 +$12.50");
 }
 
+TEST_F(RewardsJourney, ARakebackPressWhoseReplyIsLostLeavesNothingBehind) {
+    Launch();
+    IgnoreNext(CTOS::C_GET_USER_WEEK_RAKEBACK_HIST_LIST);
+    Tap("rakeback");
+    WaitUntilGone("PopupLoading", 70);
+    Step(1);
+    EXPECT_FALSE(Find("PopupRewardHistory"));
+
+    Tap("me");
+    WaitFor("PopupMe");
+    Step(1);
+    EXPECT_EQ(Requests(CTOS::C_GET_USER_WEEK_RAKEBACK_HIST_LIST).size(), 2);
+    EXPECT_FALSE(Find("PopupRewardHistory"));
+    Tap("PopupMe/close");
+    WaitUntilGone("PopupMe");
+
+    Tap("rakeback");
+    WaitFor("PopupRewardHistory");
+}
+
 TEST_F(RewardsJourney, TheWeeklyBonusIsTakenOnceADay) {
     Launch();
     CommonUtil::ShowPopup("PopupWeeklyBonus", true);

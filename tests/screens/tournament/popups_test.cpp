@@ -4,6 +4,7 @@
 #include "data/player/my_info.h"
 #include "data/player/my_item_info.h"
 #include "data/tournament/tournament_rank_info.h"
+#include "data/tournament/tournament_table_info.h"
 #include "data/tournament/tournament_template_info.h"
 #include "engine/stage.h"
 #include "protocol/network_manager.h"
@@ -101,6 +102,7 @@ TEST_F(TournamentPopups, FactsAreWordedByTheirRules) {
         {"{}", "shotClock", "Extra time None"},
         {R"({"shot_clock_count":9999})", "shotClock", "Extra time Unlimited"},
         {R"({"shot_clock_count":2, "shot_clock_sec":15})", "shotClock", "Extra time 2× / 15s"},
+        {R"({"shot_clock_count":10000, "shot_clock_sec":15})", "shotClock", "Extra time 10000× / 15s"},
         {R"({"re_entryCnt":3})", "reEntry", "Re-entries 3×"},
         {R"({"rebuyCnt":9999, "buyin":2000000})", "rebuy", "Rebuy $2 (5,000) · Unlimited"},
         {R"({"multi_phase":2, "start_chip_type":1})", "startChipType", "Day 2 starting gold Your best Day 1 stack"},
@@ -168,6 +170,42 @@ TEST_F(TournamentPopups, TheOwnRowIsPinnedToTheEdgeThatItHasPassed) {
     Tap("progressTab");
     Step(0.1);
     EXPECT_EQ(Text("maxChip"), "Largest stack 8,999 (-)");
+}
+
+TEST_F(TournamentPopups, PlayersArriveInTheTableRowInSightAndMoveNothingElse) {
+    Open("PopupTournament", Tournament(kID, -1min));
+    Json tables = Json::array();
+    for (int i = 1; i <= 20; ++i) tables.push_back({{"tid", Format("t{0}", i)}, {"userCnt", 2}});
+    auto& pool = DataPool::TournamentTableInfo::Instance();
+    pool.SetTournamentTableList({{"tblList", tables}});
+    const auto answer = [&](const char* tid) {
+        pool.SetTablePlayerList(
+            {{"tid", tid},
+             {"list", Json::parse(R"([{"nick":"P","chip":5,"userkey":1}, {"nick":"Q","chip":1,"userkey":2}])")}});
+        CommonUtil::HideLoading();
+        Step(0.5);
+    };
+    Tap("playerTab");
+    Tap("tableTab");
+    Step(0.1);
+
+    Tap("table2/unfold");
+    answer("t2");
+    EXPECT_EQ(FindAll("table2/player").size(), 2u);
+
+    Tap("table1/unfold");
+    QQuickItem* list = Find("tables/list");
+    // The list keeps its current row made even when it is far from sight.
+    const auto inSight = [list](const QQuickItem* row) {
+        return row->mapRectToItem(list, row->boundingRect()).intersects(list->boundingRect());
+    };
+    QMetaObject::invokeMethod(list, "positionViewAtEnd");
+    Step(0.1);
+    const double scrolled = list->property("contentY").toDouble();
+    ASSERT_FALSE(inSight(Find("table1")));
+    answer("t1");
+    EXPECT_EQ(list->property("contentY").toDouble(), scrolled);
+    EXPECT_FALSE(inSight(Find("table1")));
 }
 
 TEST_F(TournamentPopups, TheEndOfAPhaseClosesItsProgressAndQualifiesWhoIsStillIn) {

@@ -16,6 +16,8 @@ Pressable {
     objectName: "channel" + row.key
     height: 171
     enabled: row.joinable ?? false
+    // A channel out of reach says so by its grade alone; the rest of the row stays readable.
+    opacity: 1
     pressedScale: 0.985
     ListView.onPooled: visible = false
     ListView.onReused: visible = true
@@ -31,7 +33,14 @@ Pressable {
             Layout.preferredWidth: 132
             spacing: 6
 
-            Picture { anchors.horizontalCenter: parent.horizontalCenter; width: 84; height: 84; name: entry.grade.chip }
+            Picture {
+                objectName: "grade"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 84
+                height: 84
+                name: entry.grade.chip
+                opacity: entry.enabled ? 1 : 65 / 255
+            }
             Label { width: parent.width; text: Tr.term(entry.grade.term); color: entry.grade.tone; size: 26; bold: true; centered: true }
         }
         Stat {

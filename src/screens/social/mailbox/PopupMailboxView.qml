@@ -1,4 +1,5 @@
 import QtQuick
+import Corvane.Lobby
 import Corvane.Social
 import Corvane.Tournament
 import Corvane.Ui
@@ -6,11 +7,15 @@ import Corvane.Ui
 PopupMailbox {
     id: mailbox
 
+    ButtonNoti { id: messages; category: ButtonNoti.Message }
+    ButtonNoti { id: gifts; category: ButtonNoti.Gift }
+    ButtonNoti { id: tickets; category: ButtonNoti.Ticket }
     PageFrame {
         title: Tr.term("Mail/Title")
 
         Tabs {
             labels: ["Mail/Messages", "Mail/Gifts", "Mail/Tickets"].map(term => Tr.term(term))
+            marks: [messages.marked, gifts.marked, tickets.marked]
             current: mailbox.tab
             onSelected: index => mailbox.SelectTab(index)
         }

@@ -6,7 +6,11 @@ import Corvane.Ui
 PopupTournamentTableListAdapter {
     id: page
 
+    list: tables
+
     List {
+        id: tables
+        objectName: "list"
         anchors.fill: parent
         spacing: Theme.gap / 2
         scrollMode: ListView.Center

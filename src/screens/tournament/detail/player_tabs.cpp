@@ -79,7 +79,8 @@ void PopupTournamentTableListAdapter::OnUpdateTableList() {
 void PopupTournamentTableListAdapter::OnUpdateTablePlayerInfo(const TableInfo& table) {
     Debug::LogFormat("PopupTournamentTableListAdapter OnUpdateTablePlayerInfo TID: {0} UserCnt: {1}", table.TID,
                      table.UserCnt);
-    RequestChangeItemSize(table.TID, false);
+    // The players of a table out of sight would pull the list back to it, away from where the player scrolled.
+    if (IsInSight(table.TID)) RequestChangeItemSize(table.TID, false);
 }
 
 void PopupTournamentTableListAdapter::ShowTables() {
@@ -110,6 +111,18 @@ void PopupTournamentTableListAdapter::RequestChangeItemSize(const QString& tid, 
     ShowTables();
     const auto index = static_cast<int>(rows.Keys().indexOf(tid));
     rows.ScrollTo(std::max(0, off ? index - 1 : index));
+}
+
+bool PopupTournamentTableListAdapter::IsInSight(const QString& tid) const {
+    QQuickItem* view = list();
+    if (!view || !view->isVisible()) return false;
+    const QVariant index = static_cast<int>(rows.Keys().indexOf(tid));
+    // The view keeps some rows made beyond its edges, so a made row is not yet one in sight.
+    const auto* content = view->property("contentItem").value<QQuickItem*>();
+    return content && std::ranges::any_of(content->childItems(), [&](const QQuickItem* row) {
+               return row->isVisible() && row->property("index") == index &&
+                      row->mapRectToItem(view, row->boundingRect()).intersects(view->boundingRect());
+           });
 }
 
 void PopupTournamentTableListAdapter::OnClickFold(const QString& tid) {

@@ -45,6 +45,8 @@ class PopupTournamentTableListAdapter : public TournamentTab {
     QML_ELEMENT
 
     CORVANE_LIST(rows)
+    /// The view of the rows, set by the layout: it tells which rows are in sight.
+    CORVANE_PROPERTY(QQuickItem*, list)
 
 public:
     Q_INVOKABLE void OnClickWatch(const QString& tid);
@@ -58,6 +60,7 @@ private:
     void OnUpdateTablePlayerInfo(const TableInfo& table);
     void ShowTables();
     void RequestChangeItemSize(const QString& tid, bool off);
+    bool IsInSight(const QString& tid) const;
     QVariantList PlayerList(const TableInfo& table) const;
 
     QSet<QString> unfolded_;

@@ -26,7 +26,8 @@ QString DateText(DateTime time) {
 
 QString ShotClockText(const TournamentChannel& tournament) {
     if (tournament.ShotClockCount == 0) return GetTranslationCommon(114);
-    if (tournament.ShotClockCount >= UnlimitedCount) return GetTranslationCommon(116);
+    // Only the exact mark means no limit; a larger count is a real one.
+    if (tournament.ShotClockCount == UnlimitedCount) return GetTranslationCommon(116);
     return Format("{0} / {1}{2}", Format(GetTranslationCommon(113), tournament.ShotClockCount), tournament.ShotClockSec,
                   CommonDefine::SEC());
 }
