@@ -249,11 +249,11 @@ TEST_F(Wallet, ACouponIsOfferedOnlyForAnAddressThatCanBeMailed) {
     Tap("selectPoint");
     Tap("option2");
     for (const char* unsendable : {"ada@my_host.partner.test", "\"two words\"@partner.test"}) {
-        Type("email", unsendable);
+        Type("email", QString(unsendable) + '\n');
         EXPECT_FALSE(Find("create")->isEnabled()) << unsendable;
     }
 
-    Type("email", "ada@bücher.test");
+    Type("email", "ada@bücher.test\n");
     Tap("create");
     Tap("confirm");
     WaitFor("PopupCouponConfirm");
