@@ -28,4 +28,12 @@ Json Fields::EmbeddedList(std::string_view key) const {
     return RequireList(Embedded(Raw(key)), key);
 }
 
+Json Fields::EmbeddedNumbers(std::string_view key) const {
+    Json list = EmbeddedList(key);
+    if (!std::ranges::all_of(list, [](const Json& value) { return value.is_number(); })) {
+        throw std::invalid_argument('"' + std::string(key) + "\" holds a value that is not a number");
+    }
+    return list;
+}
+
 }  // namespace Corvane

@@ -43,6 +43,14 @@ public:
         for (const Json& value : EmbeddedList(key)) values.push_back(CommonUtil::ConvertTo<T>(value));
         return values;
     }
+    /// Like GetList, but a value that is not a number throws as a missing key would, so that no entry of the list is
+    /// quietly made 0.
+    template <class T>
+    std::vector<T> GetNumberList(std::string_view key) const {
+        std::vector<T> values;
+        for (const Json& value : EmbeddedNumbers(key)) values.push_back(CommonUtil::ConvertTo<T>(value));
+        return values;
+    }
 
     template <class T>
     void Read(std::string_view key, T& field) const {
@@ -56,6 +64,7 @@ public:
 
 private:
     Json EmbeddedList(std::string_view key) const;
+    Json EmbeddedNumbers(std::string_view key) const;
 
     const Json& record_;
 };

@@ -27,7 +27,7 @@ HoldemChannel::HoldemChannel(const Json& data) : Channel(data, "cid") {
     fields.Read("bb", BB);
     fields.Read("ante", Ante);
     fields.Read("seat_max", SeatMax);
-    Prizes = fields.GetList<int64_t>("prize");
+    Prizes = fields.GetNumberList<int64_t>("prize");
     fields.Read("is_min_max", IsMinMax);
     fields.Read("min_limit", MinLimit);
     fields.Read("max_limit", MaxLimit);

@@ -75,6 +75,16 @@ TEST_F(ChannelsTest, GradesGoByBuyInGrade) {
     }
 }
 
+TEST_F(ChannelsTest, PrizesAreATextOfANumberList) {
+    for (const auto& [prize, total] : {std::pair<Json, int64_t>("[1000, 500, 250]", 1750), {"[]", 0}}) {
+        const DataPool::HoldemChannel channel(Room(1, SubType::sitGo, {{"prize", prize}}));
+        EXPECT_EQ(channel.TotalPrize(), total) << prize;
+    }
+    for (const Json& prize : {Json(nullptr), Json("{}"), Json("[1000, \"a\"]"), Json("[\"1000\"]"), Json("[null]")}) {
+        EXPECT_ANY_THROW(DataPool::HoldemChannel(Room(1, SubType::sitGo, {{"prize", prize}}))) << prize;
+    }
+}
+
 TEST_F(ChannelsTest, RoomsAreKeptOrderedAndCounted) {
     Registry().SetHoldemChannelInfo(SubType::ring, {Room(5, SubType::ring), Room(8, SubType::sitGo)});
     Registry().SetHoldemChannelInfo(SubType::ring,

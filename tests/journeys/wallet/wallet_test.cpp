@@ -249,11 +249,11 @@ TEST_F(Wallet, ACouponIsOfferedOnlyForAnAddressThatCanBeMailed) {
     Tap("selectPoint");
     Tap("option2");
     for (const char* unsendable : {"ada@my_host.partner.test", "\"two words\"@partner.test"}) {
-        Type("email", unsendable);
+        Type("email", QString(unsendable) + '\n');
         EXPECT_FALSE(Find("create")->isEnabled()) << unsendable;
     }
 
-    Type("email", "ada@bücher.test");
+    Type("email", "ada@bücher.test\n");
     Tap("create");
     Tap("confirm");
     WaitFor("PopupCouponConfirm");
@@ -301,11 +301,14 @@ TEST_F(Wallet, TheRankingGoesBackAcrossTheNewYearAndPinsTheOwnRow) {
     Push(STOC::S_HOLDEM_RANK_LIST, standings(3));
     EXPECT_FALSE(Find("tail") || Find("PopupRanking/header"));
 
+    // A refusal leaves the standings that were shown.
+    const QString shown = TextOf("PopupRanking/podium") + '|' + TextOf("PopupRanking/rankers");
     RefuseNext(CTOS::C_HOLDEM_RANK_LIST, NetError::CODE::NOT_FOUND_DATA);
     Tap("weekly");
     Step(1);
-    EXPECT_FALSE(Find("PopupLoading") || Find("place0"));
-    EXPECT_TRUE(Find("rankers/empty"));
+    EXPECT_FALSE(Find("PopupLoading") || Find("rankers/empty"));
+    EXPECT_EQ(TextOf("PopupRanking/podium") + '|' + TextOf("PopupRanking/rankers"), shown);
+    EXPECT_TRUE(TextOf("place0").endsWith(" PT 1"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "data/texts/time_text.h"
 #include "foundation/popups.h"
 #include "support/client_test.h"
+#include "support/request_log.h"
 
 namespace Corvane {
 namespace {
@@ -45,6 +46,8 @@ protected:
         const Json message{{"msg_id", 1}, {"recvDate", In(0s)}, {"expireDate", In(1h)}, {"title", "T"}, {"state", 0}};
         MessageInfo::Instance().SetSystemMsgList(Json::array({message}));
     }
+
+    RequestLog requests_;
 };
 
 TEST_F(MailboxTest, EachTabIsDottedByItsOwnCategory) {
@@ -62,6 +65,23 @@ TEST_F(MailboxTest, EachTabIsDottedByItsOwnCategory) {
     GiftInfo::Instance().SetGiftList({{"arr", Json::array()}});
     StepFrame();
     EXPECT_EQ(Dots(), (std::vector{true, false, true}));
+}
+
+TEST_F(MailboxTest, MoreIsOfferedWhileTheMailboxHoldsAnyEntryEvenAnExpiredOne) {
+    requests_.Take();
+    EXPECT_FALSE(Find("more")->isEnabled());
+
+    const Json expired{{"msg_id", 7}, {"recvDate", In(-1h)}, {"expireDate", In(-1min)}, {"title", "Welcome"},
+                       {"state", false}};
+    MessageInfo::Instance().SetSystemMsgList(Json::array({expired}));
+    StepFrame();
+    EXPECT_TRUE(Find("messages/list/empty"));
+    ASSERT_TRUE(Find("more")->isEnabled());
+    Tap("more");
+    Step(1);
+    EXPECT_EQ(requests_.Take(),
+              "C_RECV_FRIEND_ASK_LIST null\n"
+              R"(C_MSG_GET_LIST {"msg_id":0,"list_cnt":10})");
 }
 
 }  // namespace

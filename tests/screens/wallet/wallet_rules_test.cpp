@@ -67,7 +67,9 @@ TEST_F(WalletRules, PeriodsRunFromTheStartToTheLastNoon) {
                                      {true, "2026-01-05T12:00Z", "2027-01-01T00:00Z", "2026/2..2026/2 (1)"},
                                      {false, "2026-01-01T11:59Z", "2020-01-01T00:00Z", "2025/12..2025/1 (12)"},
                                      {false, "2026-01-01T12:00Z", "2027-01-01T00:00Z", "2026/1..2026/1 (1)"},
-                                     {false, "2026-01-07T12:00Z", "2025-12-15T00:00Z", "2026/1..2025/12 (2)"}}) {
+                                     {false, "2026-01-07T12:00Z", "2025-12-15T00:00Z", "2026/1..2026/1 (1)"},
+                                     {false, "2026-01-07T12:00Z", "2025-12-07T12:00Z", "2026/1..2025/12 (2)"},
+                                     {false, "2026-03-31T15:00Z", "2026-01-30T00:00Z", "2026/3..2026/2 (2)"}}) {
         const auto read = [](const char* text) { return FromQt(QDateTime::fromString(text, Qt::ISODate)); };
         const auto list = PeriodData::List(it.weekly, read(it.now), read(it.start));
         EXPECT_EQ(Format("{0}/{1}..{2}/{3} ({4})", list.front().Year, list.front().PeriodValue, list.back().Year,

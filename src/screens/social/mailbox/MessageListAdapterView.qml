@@ -69,7 +69,7 @@ MessageListAdapter {
             Button {
                 objectName: "more"
                 size: 32
-                enabled: messages.rows.count > 0
+                enabled: messages.canLoadMore
                 text: Tr.term("Mail/More")
                 onClicked: messages.GetMessageList()
             }

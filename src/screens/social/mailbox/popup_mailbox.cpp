@@ -109,6 +109,7 @@ void MessageListAdapter::OnUpdateMsgInfoList() {
     CommonUtil::HideLoading();
     const MessageInfo& mailbox = MessageInfo::Instance();
     hasRequests = mailbox.FriendAskMsgCount() > 0;
+    canLoadMore = !mailbox.MsgInfos.empty();
     countBeforeUpdate_ = rows.Count();
     rows.SetItems(mailbox.MsgInfoList(), &IMsgInfo::GetMsgID, MessageRow);
 }

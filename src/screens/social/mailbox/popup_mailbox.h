@@ -30,6 +30,8 @@ class MessageListAdapter : public Component {
     QML_ELEMENT
 
     CORVANE_PROPERTY(bool, hasRequests)
+    /// The mailbox holds an entry, even one that has expired, so a further page may be asked for.
+    CORVANE_PROPERTY(bool, canLoadMore)
     CORVANE_LIST(rows)
 
 public:

@@ -46,11 +46,15 @@ void PopupCoupon::ShowRuby(int64_t held) {
 void PopupCoupon::SetEmail(const QString& text) {
     email = text;
     if (CommonUtil::IsValidEmail(text)) invalidEmail = false;
+    // A half-typed address may already be valid, and the coupon would go to it.
+    isEmailFinished_ = false;
     RefreshCreate();
 }
 
 void PopupCoupon::OnEndEditEmail() {
     invalidEmail = !CommonUtil::IsValidEmail(email);
+    isEmailFinished_ = true;
+    RefreshCreate();
 }
 
 void PopupCoupon::SelectPoint(int index) {
@@ -59,7 +63,7 @@ void PopupCoupon::SelectPoint(int index) {
 }
 
 void PopupCoupon::RefreshCreate() {
-    canCreate = selectedPoint >= 0 && CommonUtil::IsValidEmail(email);
+    canCreate = isEmailFinished_ && selectedPoint >= 0 && CommonUtil::IsValidEmail(email);
 }
 
 void PopupCoupon::OnClickCreate() const {

@@ -33,6 +33,9 @@ private:
     void Start() override;
     void ShowRuby(int64_t held);
     void RefreshCreate();
+
+    /// The address has not been typed on since its last edit ended.
+    bool isEmailFinished_ = false;
 };
 
 }  // namespace Corvane

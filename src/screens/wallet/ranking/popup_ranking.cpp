@@ -67,8 +67,9 @@ void PopupRanking::Request() const {
 
 void PopupRanking::OnRankList(const Json& reply) {
     CommonUtil::HideLoading();
+    if (IsRefused(reply)) return;
     RankingInfo info;
-    if (!IsRefused(reply)) info.SetData(DataOf(reply));
+    info.SetData(DataOf(reply));
     isEmpty = info.Rankers.empty();
     SetTop3(info);
     SetItems(info);

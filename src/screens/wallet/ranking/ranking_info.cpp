@@ -31,22 +31,27 @@ std::vector<PeriodData> Weeks(DateTime now, DateTime start) {
     return periods;
 }
 
-year_month MonthOf(DateTime time) {
-    const year_month_day date(floor<days>(time));
-    return date.year() / date.month();
+/// The same day and time a month earlier, or the month's last day when it is shorter.
+DateTime MonthBefore(DateTime time) {
+    const sys_days day = floor<days>(time);
+    const year_month_day date(day);
+    year_month_day earlier = date - months(1);
+    if (!earlier.ok()) earlier = earlier.year() / earlier.month() / last;
+    return sys_days(earlier) + (time - day);
 }
 
 std::vector<PeriodData> Months(DateTime now, DateTime start) {
-    year_month current = MonthOf(now);
-    const DateTime refresh = sys_days(current / 1) + kRefreshHour;
+    const year_month_day today(floor<days>(now));
+    const DateTime refresh = sys_days(today.year() / today.month() / 1) + kRefreshHour;
     Debug::Log(CommonUtil::UtcText(refresh));
-    if (now < refresh) current -= months(1);
+    DateTime moment = now < refresh ? MonthBefore(now) : now;
 
     std::vector<PeriodData> periods;
     do {
-        periods.push_back({false, int(current.year()), static_cast<int32_t>(unsigned(current.month()))});
-        current -= months(1);
-    } while (periods.size() < kMostMonths && MonthOf(start) <= current);
+        const year_month_day month(floor<days>(moment));
+        periods.push_back({false, int(month.year()), static_cast<int32_t>(unsigned(month.month()))});
+        moment = MonthBefore(moment);
+    } while (periods.size() < kMostMonths && start <= moment);
     return periods;
 }
 
