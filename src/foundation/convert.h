@@ -68,4 +68,8 @@ T ConvertNodeTo(const Json& node) {
 /// The client's one rounding: to the nearest whole number, halves to even. Saturates; not-a-number gives 0.
 int64_t RoundHalfToEven(double value);
 
+/// The share part / whole in percent with one decimal and no sign, a half rounded up: 1 of 16 is "6.3". "0.0" when
+/// whole is 0; a part beyond the whole counts as the whole.
+QString PercentOneDecimal(uint64_t part, uint64_t whole);
+
 }  // namespace Corvane::CommonUtil
