@@ -166,7 +166,7 @@ TEST_F(BaccaratScene, ANewSqueezeFirstPutsBackTheCardsOfTheLast) {
     Open(BCR_CARD_OPEN_PLAYER_1, false);
     Step(1);
     Open(BCR_CARD_OPEN_PLAYER_2, false);
-    EXPECT_EQ(FindAll("guide").size(), 1) << "the tenth hint is the last";
+    EXPECT_EQ(FindAll("guide").size(), 2) << "each card counts its own hints";
     Tap("squeeze1/open");
     EXPECT_EQ(requests.Take(), R"(C_BCR_CARD_MENUAL_OPEN {"tid":"B1","card_idx":11,"dir":4,"val":0,"isDone":true})");
 
@@ -181,6 +181,23 @@ TEST_F(BaccaratScene, ANewSqueezeFirstPutsBackTheCardsOfTheLast) {
     Play(BCR_CARD_MENUAL_OPEN, {{"info", {{"card_idx", 0}, {"dir", 1}, {"val", 0.7}, {"isDone", true}}}});
     Step(1.5);
     EXPECT_EQ(TextOf("BankerPoint"), "7") << "index 0 means both cards";
+}
+
+TEST_F(BaccaratScene, EachCardCountsTheHintsItShowsFromTheCountItFoundAtTheStart) {
+    const auto squeeze = [this] {
+        Enter(BaccaratHand(100), true);
+        Open(BCR_CARD_OPEN_PLAYER_1, false);
+        Step(1);
+        Open(BCR_CARD_OPEN_PLAYER_2, false);
+        return FindAll("guide").size();
+    };
+    Preferences::Instance().SetInt("me_GuideShowCnt", 8);
+    EXPECT_EQ(squeeze(), 2);
+    EXPECT_EQ(Preferences::Instance().GetInt("me_GuideShowCnt"), 9) << "a squeeze of two cards spends one showing";
+    EXPECT_EQ(squeeze(), 2) << "the last showing, on each card";
+    EXPECT_EQ(Preferences::Instance().GetInt("me_GuideShowCnt"), 10);
+    EXPECT_EQ(squeeze(), 0);
+    EXPECT_EQ(Preferences::Instance().GetInt("me_GuideShowCnt"), 10);
 }
 
 TEST_F(BaccaratScene, APullIsMeasuredInDesignPixelsWhateverTheWindowAndTheFrameRate) {
