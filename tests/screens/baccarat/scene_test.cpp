@@ -200,6 +200,22 @@ TEST_F(BaccaratScene, EachCardCountsTheHintsItShowsFromTheCountItFoundAtTheStart
     EXPECT_EQ(Preferences::Instance().GetInt("me_GuideShowCnt"), 10);
 }
 
+TEST_F(BaccaratScene, TappingTheChipAlreadyChosenChangesNothing) {
+    EnterBetting();
+    Tap("chooseChip");
+    Tap("chip2");
+    EXPECT_FALSE(Find("PopupInGameChipSelection"));
+    EXPECT_EQ(Model().SelectedBetChip(), 10'000);
+
+    Tap("chooseChip");
+    Tap("chip2");
+    Step(0.5);
+    EXPECT_TRUE(Find("PopupInGameChipSelection")) << "the choice stays open";
+    Tap("chip0");
+    EXPECT_FALSE(Find("PopupInGameChipSelection"));
+    EXPECT_EQ(Model().SelectedBetChip(), 100);
+}
+
 TEST_F(BaccaratScene, APullIsMeasuredInDesignPixelsWhateverTheWindowAndTheFrameRate) {
     Enter(BaccaratHand(100), true);
     Open(BCR_CARD_OPEN_PLAYER_1, false);
