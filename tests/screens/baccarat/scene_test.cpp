@@ -3,6 +3,7 @@
 #include <QQuickWindow>
 
 #include "data/player/my_info.h"
+#include "data/settings/game_setting_info.h"
 #include "engine/scene_manager.h"
 #include "engine/stage.h"
 #include "engine/transform.h"
@@ -15,6 +16,7 @@
 #include "support/baccarat_samples.h"
 #include "support/client_test.h"
 #include "support/request_log.h"
+#include "ui/widgets/road_picture.h"
 
 namespace Corvane::Baccarat {
 namespace {
@@ -181,6 +183,54 @@ TEST_F(BaccaratScene, ANewSqueezeFirstPutsBackTheCardsOfTheLast) {
     Play(BCR_CARD_MENUAL_OPEN, {{"info", {{"card_idx", 0}, {"dir", 1}, {"val", 0.7}, {"isDone", true}}}});
     Step(1.5);
     EXPECT_EQ(TextOf("BankerPoint"), "7") << "index 0 means both cards";
+}
+
+TEST_F(BaccaratScene, TheScoreBoardShowsAShortRoadFromItsFirstColumnAndALongOneUpToItsNewest) {
+    const auto roadsOf = [](QQuickItem* item) {
+        QList<const RoadPicture*> roads;
+        std::function<void(QQuickItem*)> visit = [&](QQuickItem* at) {
+            if (const auto* road = qobject_cast<const RoadPicture*>(at); road && road->isVisible()) roads.append(road);
+            for (QQuickItem* child : at->childItems()) visit(child);
+        };
+        visit(item);
+        return roads;
+    };
+    for (const bool detail : {false, true}) {
+        DataPool::GameSettingInfo::Instance().Set(CommonDefine::GameSettingType::Baccarat_ShowDetail,
+                                                  detail ? "on" : "off");
+        // Player and Banker in turn: one column of the big road each.
+        for (const int games : {3, 12, 60}) {
+            SCOPED_TRACE(Format("{0} games, details {1}", games, detail).toStdString());
+            Json snapshot = BaccaratSnapshot(BaccaratHand(2, Json::array(), Json::array()));
+            for (int game = 1; game <= games; ++game) {
+                snapshot["table"]["fortuneArray"].push_back(
+                    {{"seq", game}, {"m_type", 1 + game % 2}, {"m_val", 6}, {"pair_p", false}, {"pair_b", false}});
+            }
+            Play(BACCARRAT_GAME_INFO, snapshot);
+            SceneManager::Instance().LoadAsync("Baccarat");
+            Step(0.05);
+            Tap("miniBoard");
+            Step(0.5);
+
+            const QList<const RoadPicture*> roads = roadsOf(Find("PopupInGameScoreBoard"));
+            EXPECT_EQ(roads.size(), detail ? 5 : 2);
+            for (const RoadPicture* road : roads) {
+                SCOPED_TRACE(QMetaEnum::fromType<RoadPicture::Style>().valueToKey(int(road->style())));
+                const QQuickItem* strip = road->parentItem()->parentItem();
+                const double hidden = road->width() - strip->width();
+                const double contentX = strip->property("contentX").toDouble();
+                // Every road here has room for a dozen games; a longer one shows its newest column at the right.
+                if (games <= 12) {
+                    EXPECT_LE(hidden, 0.5) << "the board is as long as the columns that fit";
+                    EXPECT_EQ(contentX, 0) << "from the first column";
+                } else {
+                    EXPECT_GT(hidden, 0);
+                    EXPECT_NEAR(contentX, hidden, 0.5);
+                }
+            }
+            CommonUtil::HidePopup("PopupInGameScoreBoard");
+        }
+    }
 }
 
 TEST_F(BaccaratScene, EachCardCountsTheHintsItShowsFromTheCountItFoundAtTheStart) {
