@@ -12,6 +12,7 @@
 #include "platform/preferences.h"
 #include "platform/sound_player.h"
 #include "screens/baccarat/baccarat_scene.h"
+#include "screens/baccarat/cards/baccarat_card.h"
 #include "screens/baccarat/chips/baccarat_chip_stack.h"
 #include "support/baccarat_samples.h"
 #include "support/client_test.h"
@@ -141,6 +142,7 @@ TEST_F(BaccaratScene, TheCardsAreLaidOutAsTheRoundHasThem) {
     for (const auto& [round, isSqueezed, faces, points] : cases) {
         SCOPED_TRACE(round);
         Enter(BaccaratHand(round), isSqueezed);
+        Step(0.5);
         EXPECT_EQ(FindAll("face").size(), faces);
         EXPECT_EQ(FindAll("back").size(), 4 - faces);
         QString shown;
@@ -151,13 +153,47 @@ TEST_F(BaccaratScene, TheCardsAreLaidOutAsTheRoundHasThem) {
     EXPECT_THAT(sounds, testing::IsEmpty());
 }
 
+TEST_F(BaccaratScene, TheDealtCardsStayOnTopThePointComesHalfASecondLateAndTheDiscardShrinksToNothing) {
+    const QStringList cards{"PlayerCard1", "PlayerCard2", "BankerCard1", "BankerCard2"};
+    EnterBetting();
+    Play(BCR_DEAL_CARD_MAIN, {{"playerCards", {"4S", "5H"}}, {"bankerCards", {"KD", "7C"}}});
+    Step(2);
+    for (const QString& card : cards) EXPECT_EQ(Find(card)->z(), Card::SORTING_ORDER_HIGH) << card.toStdString();
+
+    Open(BCR_CARD_OPEN_PLAYER_1, true);
+    Step(1.5);
+    Open(BCR_CARD_OPEN_PLAYER_2, true);
+    StepUntil([&] { return sounds.contains("Player_9_Natural"); }, 6, "the point's call");
+    EXPECT_FALSE(Find("PlayerPoint"));
+    Step(0.45);
+    EXPECT_FALSE(Find("PlayerPoint"));
+    Step(0.1);
+    ASSERT_TRUE(Find("PlayerPoint"));
+    EXPECT_GT(Find("PlayerPoint")->parentItem()->scale(), 1.5) << "it lands with its bounce";
+    Step(0.5);
+    EXPECT_EQ(Find("PlayerPoint")->parentItem()->scale(), 1);
+
+    Play(BCR_END_GAME);
+    Step(0.58);
+    for (const QString& card : cards) {
+        SCOPED_TRACE(card.toStdString());
+        const QQuickItem* flying = Find(card);
+        ASSERT_TRUE(flying);
+        EXPECT_EQ(flying->scale(), 0);
+        EXPECT_EQ(flying->property("faceAlpha"), QVariant(0.0));
+    }
+    Step(0.1);
+    EXPECT_FALSE(Find("back"));
+}
+
 TEST_F(BaccaratScene, AnEventThatOvertakesAnAnimationCutsItShort) {
     Enter(BaccaratHand(100));
     Open(BCR_CARD_OPEN_PLAYER_1, true);
     Step(0.5);
     Open(BCR_CARD_OPEN_PLAYER_2, true);
+    Step(0.5);
     EXPECT_EQ(TextOf("PlayerPoint"), "9");
-    Step(4.1);
+    Step(3.6);
     EXPECT_TRUE(LiesInItsSlot("Player", 1) && LiesInItsSlot("Player", 2));
     EXPECT_EQ(sounds.count("Player_9_Natural"), 1);
 }
@@ -181,7 +217,7 @@ TEST_F(BaccaratScene, ANewSqueezeFirstPutsBackTheCardsOfTheLast) {
 
     Open(BCR_CARD_OPEN_BANKER_2, false);
     Play(BCR_CARD_MENUAL_OPEN, {{"info", {{"card_idx", 0}, {"dir", 1}, {"val", 0.7}, {"isDone", true}}}});
-    Step(1.5);
+    Step(2);
     EXPECT_EQ(TextOf("BankerPoint"), "7") << "index 0 means both cards";
 }
 
