@@ -341,6 +341,39 @@ TEST_F(BaccaratScene, AutoPlayIsForDevelopersOnly) {
     EXPECT_EQ(requests.Take(), R"(C_BCR_BET_COMPLETE {"tid":"B1"})");
 }
 
+TEST_F(BaccaratScene, TheNextCardsPanelKeepsItsChoiceUntilSentAndGoesWithItsTable) {
+    using testing::MatchesRegex;
+    Application::Instance().isDeveloper = true;
+    EnterBetting();
+    Tap("nextCards");
+    Tap("BaccaratCheat/rankA");
+    Tap("BaccaratCheat/rankK");
+    TapAt({540, 300});
+    PressBack();
+    CommonUtil::HidePopup("PopupInGameMenu");
+    Step(0.5);
+    EXPECT_TRUE(Find("BaccaratCheat")) << "only its button hides it";
+    Tap("nextCards");
+    EXPECT_FALSE(Find("BaccaratCheat"));
+    Tap("nextCards");
+    EXPECT_THAT(TextOf("BaccaratCheat/playerData").toStdString(), MatchesRegex(".* A[SDHC]"));
+    EXPECT_THAT(TextOf("BaccaratCheat/bankerData").toStdString(), MatchesRegex(".* K[SDHC]"));
+
+    requests.Take();
+    Tap("BaccaratCheat/send");
+    EXPECT_THAT(requests.Take().toStdString(),
+                MatchesRegex(R"(C_BCR_CHEAT \{"tid":"B1","pc":\["A[SDHC]"\],"bc":\["K[SDHC]"\]\})"));
+    EXPECT_FALSE(Find("BaccaratCheat"));
+    Tap("nextCards");
+    EXPECT_FALSE(Find("BaccaratCheat/send")->isEnabled()) << "a send empties it";
+
+    Tap("BaccaratCheat/rank9");
+    Enter(Json::object());
+    EXPECT_FALSE(Find("BaccaratCheat")) << "it goes with its table";
+    Tap("nextCards");
+    EXPECT_FALSE(Find("BaccaratCheat/send")->isEnabled());
+}
+
 TEST(BaccaratPile, ASmallPileShowsItsMoneyAndALargeOneWholeDollarsInGroupsOfFourDigits) {
     // Amounts are in millionths of a dollar: a $5 bet must not read as five million.
     for (const auto& [amount, text] : std::map<int64_t, QString>{{100'000, "$0.10"},
