@@ -162,4 +162,12 @@ int64_t RoundHalfToEven(double value) {
     return static_cast<int64_t>(std::nearbyint(std::max(value, -0x1p63)));
 }
 
+QString PercentOneDecimal(uint64_t part, uint64_t whole) {
+    if (whole == 0) return "0.0";
+    // In whole numbers, so that a half is a half and not a double a hair below or above it.
+    using Wide = unsigned __int128;
+    const auto tenths = static_cast<uint64_t>((Wide(std::min(part, whole)) * 2000 + whole) / (Wide(whole) * 2));
+    return QString::number(tenths / 10) + '.' + QString::number(tenths % 10);
+}
+
 }  // namespace Corvane::CommonUtil

@@ -88,4 +88,8 @@ constexpr int64_t MultiplyAmount(int64_t a, int64_t b) {
     return (a < 0) == (b < 0) ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
 }
 
+/// The share part / whole in percent with one decimal and no sign, a half rounded up: 1 of 16 is "6.3". "0.0" when
+/// whole is 0; a part beyond the whole counts as the whole.
+QString PercentOneDecimal(uint64_t part, uint64_t whole);
+
 }  // namespace Corvane::CommonUtil

@@ -131,7 +131,8 @@ std::string Board::RoundCount() const {
 std::string Board::CountInfo(const std::function<bool(const ScoreBoardData&)>& counts) const {
     if (scoreBoardDataList_.empty()) return "0 (00.0%)";
     const auto count = std::ranges::count_if(scoreBoardDataList_, counts);
-    return fmt::format("{0} ({1:.1f}%)", count, 100.0 * count / scoreBoardDataList_.size());
+    return fmt::format("{0} ({1}%)", count,
+                       CommonUtil::PercentOneDecimal(count, scoreBoardDataList_.size()).toStdString());
 }
 
 }  // namespace Corvane

@@ -55,6 +55,11 @@ TEST_F(ScoreBoard, AShoeFillsEveryRoad) {
     EXPECT_EQ(board.Super6CountInfo(), "5 (55.6%)");
     EXPECT_EQ(board.PlayerPairCountInfo(), "1 (11.1%)");
 
+    Board sixteen;
+    Play(sixteen, "TPPPPPPPBBBBBBBB");
+    EXPECT_EQ(sixteen.TieCountInfo(), "1 (6.3%)") << "a half is rounded up";
+    EXPECT_EQ(sixteen.PlayerPairCountInfo(), "1 (6.3%)");
+
     EXPECT_EQ(board.GetBigRoad(5).size(), 6);
     EXPECT_EQ(board.GetBigRoad(20).size(), 20);
     EXPECT_EQ(board.GetBigEyeRoad(2).size(), 6);

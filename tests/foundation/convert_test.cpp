@@ -34,6 +34,28 @@ protected:
     }
 };
 
+TEST(Percent, OneDecimalWithAHalfRoundedUp) {
+    const struct {
+        uint64_t part, whole;
+        const char* text;
+    } cases[]{{1, 16, "6.3"},
+              {5, 16, "31.3"},
+              {3, 16, "18.8"},
+              {1, 3, "33.3"},
+              {2, 3, "66.7"},
+              {1, 8, "12.5"},
+              {0, 7, "0.0"},
+              {7, 7, "100.0"},
+              {0, 0, "0.0"},
+              {9, 4, "100.0"},
+              {1, 2000, "0.1"},
+              {1, 2001, "0.0"},
+              {UINT64_MAX / 16, UINT64_MAX, "6.2"}};
+    for (const auto& [part, whole, text] : cases) {
+        EXPECT_EQ(PercentOneDecimal(part, whole), text) << part << " of " << whole;
+    }
+}
+
 TEST_F(Convert, Integers) {
     Check<int32_t>({{nullptr, 0},
                     {"   ", 0},

@@ -57,6 +57,10 @@ BaccaratMain {
     }
     BaccaratChat {}
 
+    Loader {
+        active: scene.isDeveloper
+        sourceComponent: BaccaratCheatView { x: 70; y: 1430 - height; visible: false }
+    }
     Column {
         x: 724
         y: 1452

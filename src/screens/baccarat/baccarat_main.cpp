@@ -17,6 +17,7 @@
 #include "protocol/messages/game.h"
 #include "protocol/messages/lobby.h"
 #include "protocol/messages/tournament.h"
+#include "screens/baccarat/baccarat_cheat.h"
 #include "screens/baccarat/baccarat_scene.h"
 #include "screens/baccarat/betting/place_bet.h"
 
@@ -28,7 +29,6 @@ using CommonDefine::Sound;
 using NetEvent::GTOC;
 
 constexpr char kScoreBoard[] = "PopupInGameScoreBoard";
-constexpr char kNextCards[] = "BaccaratCheat";
 
 constexpr int kKickedTerm = 30;
 constexpr int kApologyTerm = 161;
@@ -190,8 +190,7 @@ void BaccaratMain::OnClickChat() {
 }
 
 void BaccaratMain::OnClickCheat() {
-    if (GetVisiblePopup(kNextCards)) return HidePopup(kNextCards);
-    ShowPopup(kNextCards);
+    if (auto* panel = SceneInstance<BaccaratCheat>::Instance()) panel->SetActive(!panel->isVisible());
 }
 
 // ---- Leaving

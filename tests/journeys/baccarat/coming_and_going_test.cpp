@@ -11,6 +11,7 @@ TEST_F(BaccaratTest, JoiningInMidHandShowsTheTableAsItStands) {
     Table({{"running", true}});
     while (Table().at("table").at("game").value("currentRound", 0) != 108) Step(0.5);
     Join();
+    Step(0.5);
     EXPECT_EQ(TextOf("PlayerPoint") + TextOf("BankerPoint"), "76");
     EXPECT_EQ(FindAll("face").size(), 4);
     EXPECT_GE(FindAll("pile").size(), 2);

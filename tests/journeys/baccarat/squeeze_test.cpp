@@ -55,7 +55,7 @@ TEST_F(SqueezeTest, TheLeaderTurnsAndPeelsTheCards) {
     Picture("squeeze_corner");
     // The server turns a card whose time has run out.
     WaitUntilGone("squeezePanel");
-    Step(0.5);
+    Step(1);
     EXPECT_EQ(TextOf("PlayerPoint"), "9");
 }
 

@@ -83,8 +83,9 @@ TEST_F(Scene, TheGoldProfileShowsOnesOwnGoldAndLetsOneBefriendAnother) {
         CommonUtil::ShowPopupWith("PopupInGameGoldProfile", {{"userKey", userKey}});
         Step(1);
     };
-    open(DataPool::MyInfo::Instance().UserKey, 8);
-    EXPECT_EQ(TextOf("PopupInGameGoldProfile"), "Profile 8 hands played (37.5%) Your gold $9 Result -$2");
+    open(DataPool::MyInfo::Instance().UserKey, 48);
+    EXPECT_EQ(TextOf("PopupInGameGoldProfile"), "Profile 48 hands played (6.3%) Your gold $9 Result -$2")
+        << "3 of 48 is 6.25%, and a half is rounded up";
     PressBack();
 
     const QString bo = Model().GetPlayerInfo(Model().GetSeatNum("Bo"))->UserKey;

@@ -26,6 +26,11 @@ TEST_F(GameStatsTest, FiguresFollowTheKindOfGame) {
     EXPECT_EQ(texts["actions"].toStringList().join('|'), "25.0 %|0.0 %|0.0 %|75.0 %");
     EXPECT_EQ(texts["folds"].toStringList().first(), "0.0 %");
 
+    // A half is rounded up: 1 of 16 is 6.25.
+    record.update({{"total_hand", 16}, {"win_cnt", 1}, {"bet_betCnt", 15}, {"bet_foldCnt", 1}});
+    EXPECT_EQ(GameStats(record).Texts()["avgWinrate"].toString(), "6.3 %");
+    EXPECT_EQ(GameStats(record).Texts()["actions"].toStringList().join('|'), "93.8 %|0.0 %|0.0 %|6.3 %");
+
     record["sub_type"] = 9;
     EXPECT_FALSE(GameStats(record).HasPlayed());
 }

@@ -3,6 +3,7 @@
 #include <QQuickWindow>
 
 #include "data/player/my_info.h"
+#include "data/settings/game_setting_info.h"
 #include "engine/scene_manager.h"
 #include "engine/stage.h"
 #include "engine/transform.h"
@@ -11,10 +12,12 @@
 #include "platform/preferences.h"
 #include "platform/sound_player.h"
 #include "screens/baccarat/baccarat_scene.h"
+#include "screens/baccarat/cards/baccarat_card.h"
 #include "screens/baccarat/chips/baccarat_chip_stack.h"
 #include "support/baccarat_samples.h"
 #include "support/client_test.h"
 #include "support/request_log.h"
+#include "ui/widgets/road_picture.h"
 
 namespace Corvane::Baccarat {
 namespace {
@@ -139,6 +142,7 @@ TEST_F(BaccaratScene, TheCardsAreLaidOutAsTheRoundHasThem) {
     for (const auto& [round, isSqueezed, faces, points] : cases) {
         SCOPED_TRACE(round);
         Enter(BaccaratHand(round), isSqueezed);
+        Step(0.5);
         EXPECT_EQ(FindAll("face").size(), faces);
         EXPECT_EQ(FindAll("back").size(), 4 - faces);
         QString shown;
@@ -149,13 +153,47 @@ TEST_F(BaccaratScene, TheCardsAreLaidOutAsTheRoundHasThem) {
     EXPECT_THAT(sounds, testing::IsEmpty());
 }
 
+TEST_F(BaccaratScene, TheDealtCardsStayOnTopThePointComesHalfASecondLateAndTheDiscardShrinksToNothing) {
+    const QStringList cards{"PlayerCard1", "PlayerCard2", "BankerCard1", "BankerCard2"};
+    EnterBetting();
+    Play(BCR_DEAL_CARD_MAIN, {{"playerCards", {"4S", "5H"}}, {"bankerCards", {"KD", "7C"}}});
+    Step(2);
+    for (const QString& card : cards) EXPECT_EQ(Find(card)->z(), Card::SORTING_ORDER_HIGH) << card.toStdString();
+
+    Open(BCR_CARD_OPEN_PLAYER_1, true);
+    Step(1.5);
+    Open(BCR_CARD_OPEN_PLAYER_2, true);
+    StepUntil([&] { return sounds.contains("Player_9_Natural"); }, 6, "the point's call");
+    EXPECT_FALSE(Find("PlayerPoint"));
+    Step(0.45);
+    EXPECT_FALSE(Find("PlayerPoint"));
+    Step(0.1);
+    ASSERT_TRUE(Find("PlayerPoint"));
+    EXPECT_GT(Find("PlayerPoint")->parentItem()->scale(), 1.5) << "it lands with its bounce";
+    Step(0.5);
+    EXPECT_EQ(Find("PlayerPoint")->parentItem()->scale(), 1);
+
+    Play(BCR_END_GAME);
+    Step(0.58);
+    for (const QString& card : cards) {
+        SCOPED_TRACE(card.toStdString());
+        const QQuickItem* flying = Find(card);
+        ASSERT_TRUE(flying);
+        EXPECT_EQ(flying->scale(), 0);
+        EXPECT_EQ(flying->property("faceAlpha"), QVariant(0.0));
+    }
+    Step(0.1);
+    EXPECT_FALSE(Find("back"));
+}
+
 TEST_F(BaccaratScene, AnEventThatOvertakesAnAnimationCutsItShort) {
     Enter(BaccaratHand(100));
     Open(BCR_CARD_OPEN_PLAYER_1, true);
     Step(0.5);
     Open(BCR_CARD_OPEN_PLAYER_2, true);
+    Step(0.5);
     EXPECT_EQ(TextOf("PlayerPoint"), "9");
-    Step(4.1);
+    Step(3.6);
     EXPECT_TRUE(LiesInItsSlot("Player", 1) && LiesInItsSlot("Player", 2));
     EXPECT_EQ(sounds.count("Player_9_Natural"), 1);
 }
@@ -166,7 +204,7 @@ TEST_F(BaccaratScene, ANewSqueezeFirstPutsBackTheCardsOfTheLast) {
     Open(BCR_CARD_OPEN_PLAYER_1, false);
     Step(1);
     Open(BCR_CARD_OPEN_PLAYER_2, false);
-    EXPECT_EQ(FindAll("guide").size(), 1) << "the tenth hint is the last";
+    EXPECT_EQ(FindAll("guide").size(), 2) << "each card counts its own hints";
     Tap("squeeze1/open");
     EXPECT_EQ(requests.Take(), R"(C_BCR_CARD_MENUAL_OPEN {"tid":"B1","card_idx":11,"dir":4,"val":0,"isDone":true})");
 
@@ -179,8 +217,89 @@ TEST_F(BaccaratScene, ANewSqueezeFirstPutsBackTheCardsOfTheLast) {
 
     Open(BCR_CARD_OPEN_BANKER_2, false);
     Play(BCR_CARD_MENUAL_OPEN, {{"info", {{"card_idx", 0}, {"dir", 1}, {"val", 0.7}, {"isDone", true}}}});
-    Step(1.5);
+    Step(2);
     EXPECT_EQ(TextOf("BankerPoint"), "7") << "index 0 means both cards";
+}
+
+TEST_F(BaccaratScene, TheScoreBoardShowsAShortRoadFromItsFirstColumnAndALongOneUpToItsNewest) {
+    const auto roadsOf = [](QQuickItem* item) {
+        QList<const RoadPicture*> roads;
+        std::function<void(QQuickItem*)> visit = [&](QQuickItem* at) {
+            if (const auto* road = qobject_cast<const RoadPicture*>(at); road && road->isVisible()) roads.append(road);
+            for (QQuickItem* child : at->childItems()) visit(child);
+        };
+        visit(item);
+        return roads;
+    };
+    for (const bool detail : {false, true}) {
+        DataPool::GameSettingInfo::Instance().Set(CommonDefine::GameSettingType::Baccarat_ShowDetail,
+                                                  detail ? "on" : "off");
+        // Player and Banker in turn: one column of the big road each.
+        for (const int games : {3, 12, 60}) {
+            SCOPED_TRACE(Format("{0} games, details {1}", games, detail).toStdString());
+            Json snapshot = BaccaratSnapshot(BaccaratHand(2, Json::array(), Json::array()));
+            for (int game = 1; game <= games; ++game) {
+                snapshot["table"]["fortuneArray"].push_back(
+                    {{"seq", game}, {"m_type", 1 + game % 2}, {"m_val", 6}, {"pair_p", false}, {"pair_b", false}});
+            }
+            Play(BACCARRAT_GAME_INFO, snapshot);
+            SceneManager::Instance().LoadAsync("Baccarat");
+            Step(0.05);
+            Tap("miniBoard");
+            Step(0.5);
+
+            const QList<const RoadPicture*> roads = roadsOf(Find("PopupInGameScoreBoard"));
+            EXPECT_EQ(roads.size(), detail ? 5 : 2);
+            for (const RoadPicture* road : roads) {
+                SCOPED_TRACE(QMetaEnum::fromType<RoadPicture::Style>().valueToKey(int(road->style())));
+                const QQuickItem* strip = road->parentItem()->parentItem();
+                const double hidden = road->width() - strip->width();
+                const double contentX = strip->property("contentX").toDouble();
+                // Every road here has room for a dozen games; a longer one shows its newest column at the right.
+                if (games <= 12) {
+                    EXPECT_LE(hidden, 0.5) << "the board is as long as the columns that fit";
+                    EXPECT_EQ(contentX, 0) << "from the first column";
+                } else {
+                    EXPECT_GT(hidden, 0);
+                    EXPECT_NEAR(contentX, hidden, 0.5);
+                }
+            }
+            CommonUtil::HidePopup("PopupInGameScoreBoard");
+        }
+    }
+}
+
+TEST_F(BaccaratScene, EachCardCountsTheHintsItShowsFromTheCountItFoundAtTheStart) {
+    const auto squeeze = [this] {
+        Enter(BaccaratHand(100), true);
+        Open(BCR_CARD_OPEN_PLAYER_1, false);
+        Step(1);
+        Open(BCR_CARD_OPEN_PLAYER_2, false);
+        return FindAll("guide").size();
+    };
+    Preferences::Instance().SetInt("me_GuideShowCnt", 8);
+    EXPECT_EQ(squeeze(), 2);
+    EXPECT_EQ(Preferences::Instance().GetInt("me_GuideShowCnt"), 9) << "a squeeze of two cards spends one showing";
+    EXPECT_EQ(squeeze(), 2) << "the last showing, on each card";
+    EXPECT_EQ(Preferences::Instance().GetInt("me_GuideShowCnt"), 10);
+    EXPECT_EQ(squeeze(), 0);
+    EXPECT_EQ(Preferences::Instance().GetInt("me_GuideShowCnt"), 10);
+}
+
+TEST_F(BaccaratScene, TappingTheChipAlreadyChosenChangesNothing) {
+    EnterBetting();
+    Tap("chooseChip");
+    Tap("chip2");
+    EXPECT_FALSE(Find("PopupInGameChipSelection"));
+    EXPECT_EQ(Model().SelectedBetChip(), 10'000);
+
+    Tap("chooseChip");
+    Tap("chip2");
+    Step(0.5);
+    EXPECT_TRUE(Find("PopupInGameChipSelection")) << "the choice stays open";
+    Tap("chip0");
+    EXPECT_FALSE(Find("PopupInGameChipSelection"));
+    EXPECT_EQ(Model().SelectedBetChip(), 100);
 }
 
 TEST_F(BaccaratScene, APullIsMeasuredInDesignPixelsWhateverTheWindowAndTheFrameRate) {
@@ -220,6 +339,39 @@ TEST_F(BaccaratScene, AutoPlayIsForDevelopersOnly) {
     EXPECT_THAT(requests.Take().toStdString(), testing::MatchesRegex(R"(C_BCR_BET .*"type":[12],"chip":1000.)"));
     Play(BCR_BET, BaccaratBet(3, 1, 1000));
     EXPECT_EQ(requests.Take(), R"(C_BCR_BET_COMPLETE {"tid":"B1"})");
+}
+
+TEST_F(BaccaratScene, TheNextCardsPanelKeepsItsChoiceUntilSentAndGoesWithItsTable) {
+    using testing::MatchesRegex;
+    Application::Instance().isDeveloper = true;
+    EnterBetting();
+    Tap("nextCards");
+    Tap("BaccaratCheat/rankA");
+    Tap("BaccaratCheat/rankK");
+    TapAt({540, 300});
+    PressBack();
+    CommonUtil::HidePopup("PopupInGameMenu");
+    Step(0.5);
+    EXPECT_TRUE(Find("BaccaratCheat")) << "only its button hides it";
+    Tap("nextCards");
+    EXPECT_FALSE(Find("BaccaratCheat"));
+    Tap("nextCards");
+    EXPECT_THAT(TextOf("BaccaratCheat/playerData").toStdString(), MatchesRegex(".* A[SDHC]"));
+    EXPECT_THAT(TextOf("BaccaratCheat/bankerData").toStdString(), MatchesRegex(".* K[SDHC]"));
+
+    requests.Take();
+    Tap("BaccaratCheat/send");
+    EXPECT_THAT(requests.Take().toStdString(),
+                MatchesRegex(R"(C_BCR_CHEAT \{"tid":"B1","pc":\["A[SDHC]"\],"bc":\["K[SDHC]"\]\})"));
+    EXPECT_FALSE(Find("BaccaratCheat"));
+    Tap("nextCards");
+    EXPECT_FALSE(Find("BaccaratCheat/send")->isEnabled()) << "a send empties it";
+
+    Tap("BaccaratCheat/rank9");
+    Enter(Json::object());
+    EXPECT_FALSE(Find("BaccaratCheat")) << "it goes with its table";
+    Tap("nextCards");
+    EXPECT_FALSE(Find("BaccaratCheat/send")->isEnabled());
 }
 
 TEST(BaccaratPile, ASmallPileShowsItsMoneyAndALargeOneWholeDollarsInGroupsOfFourDigits) {

@@ -4,6 +4,7 @@
 
 #include "data/texts/money_text.h"
 #include "flow/replies.h"
+#include "foundation/convert.h"
 
 namespace Corvane {
 namespace {
@@ -17,7 +18,7 @@ qsizetype PlaceOf(const QString& card) {
 }
 
 QString Percent(uint64_t part, uint64_t whole) {
-    return Format("{0:.1f} %", whole > 0 ? 100.0 * part / whole : 0.0);
+    return Format("{0} %", CommonUtil::PercentOneDecimal(part, whole));
 }
 
 QStringList Shares(const std::array<uint64_t, 4>& counts) {

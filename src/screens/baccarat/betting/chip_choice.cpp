@@ -49,6 +49,8 @@ void PopupInGameChipSelection::Awake() {
 }
 
 void PopupInGameChipSelection::OnSelect(int index) {
+    // The chosen chip is a toggle that is already on: tapping it again changes nothing.
+    if (betChipTable_.at(index) == Model().SelectedBetChip()) return;
     Debug::LogFormat("{0} PopupInGameChipSelection OnValueChanged {1}", index, true);
     Model().SetSelectedBetChip(betChipTable_.at(index));
     Hide(true);

@@ -19,7 +19,7 @@ protected:
     void Start() override;
 };
 
-/// The chips that suit the table's minimum. Choosing one closes it.
+/// The chips that suit the table's minimum. Choosing another than the one chosen closes it.
 class PopupInGameChipSelection : public Corvane::Popup {
     Q_OBJECT
     QML_ELEMENT

@@ -14,6 +14,7 @@ BaccaratCard {
         objectName: "face"
         anchors.fill: parent
         visible: card.showsFront
+        opacity: card.faceAlpha
         name: visible ? card.cover || card.mainCard : ""
         resolution: card.resolution
         flip: card.flip

@@ -35,6 +35,7 @@ void Card::SetIndex(const QString& index) {
 
 void Card::Set(const QString& code, bool showBack) {
     setOpacity(1);
+    faceAlpha = 1;
     setZ(SORTING_ORDER_NORMAL);
     flip = 0;
     lineEffect = false;
@@ -57,7 +58,7 @@ Tween Card::Align(QQuickItem* spot) {
         .Join(Animate(this).Scale(spot->scale(), CARD_SCALE_DURATION));
 }
 
-Tween Card::Deal(QQuickItem* spot, std::vector<QPointF> wayPoints) {
+Tween Card::Deal(QQuickItem* spot, std::vector<QPointF> wayPoints, bool isMainDeal) {
     setZ(SORTING_ORDER_LOW);
     wayPoints.push_back(Transform::WorldPosition(spot));
     const auto onWayPoint = [this, spot](int index) {
@@ -69,7 +70,9 @@ Tween Card::Deal(QQuickItem* spot, std::vector<QPointF> wayPoints) {
         .Path(std::move(wayPoints), BACCARAT_CARD_MOVE_DURATION, onWayPoint)
         .SetEase(Ease::InExpo)
         .OnStart([] { CommonUtil::PlaySound(Sound::BaccaratCardDeal); })
-        .OnComplete([this] { setZ(SORTING_ORDER_NORMAL); });
+        .OnComplete([this, isMainDeal] {
+            if (!isMainDeal) setZ(SORTING_ORDER_NORMAL);
+        });
 }
 
 Tween Card::Move(QQuickItem* spot, int sortingOrder) {
@@ -139,7 +142,9 @@ void Card::Discard(QQuickItem* spot) {
     Flip(true, false)
         .AppendCallback([this] { setZ(SORTING_ORDER_LOW); })
         .Append(Animate(this).Move(Transform::WorldPosition(spot), CARD_MOVE_DURATION))
-        .Join(Align(spot))
+        .Join(Animate(this).Rotate(spot->rotation(), CARD_ROTATE_DURATION))
+        .Join(Animate(this).Scale(0, CARD_SCALE_DURATION))
+        .Join(Animate(this).Number("faceAlpha", 0, CARD_ALPHA_DURATION))
         .OnComplete([this] { ObjectPool::Instance()->Return(PoolType::Card, this); });
 }
 

@@ -14,6 +14,7 @@ class Card : public Corvane::GameCommon::Card {
     /// The pips that stand in for the face while the back slides, so that the rank is not given away; else empty.
     CORVANE_PROPERTY(QString, cover)
     CORVANE_PROPERTY(bool, showsFront)
+    CORVANE_PROPERTY(double, faceAlpha, 1)
     CORVANE_PROPERTY(double, backAlpha, 1)
     CORVANE_PROPERTY(double, backX)
     CORVANE_PROPERTY(double, backY)
@@ -32,14 +33,15 @@ public:
     void Set(const QString& code, bool showBack);
     void Open(bool showBack);
 
-    /// Face down, from where it lies through the world points and onto the spot.
-    Tween Deal(QQuickItem* spot, std::vector<QPointF> wayPoints);
+    /// Face down, from where it lies through the world points and onto the spot. A card of the main deal stays on top
+    /// once it has landed, and finishes turning and growing in its own time.
+    Tween Deal(QQuickItem* spot, std::vector<QPointF> wayPoints, bool isMainDeal = false);
     Tween Move(QQuickItem* spot, int sortingOrder);
     void ForceMove(QQuickItem* spot, bool open, int sortingOrder);
     Tween Flip(bool toBack, bool playSound);
     /// Slides the back off as slowly as the pips of its rank deserve.
     Tween AutoSqueeze();
-    /// Turns over, flies to the spot and goes back to the pool.
+    /// Turns over, flies to the spot shrinking to nothing, and goes back to the pool.
     void Discard(QQuickItem* spot);
 
     /// A is 1, K is 13.

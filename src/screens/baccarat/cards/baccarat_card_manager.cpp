@@ -98,16 +98,16 @@ void CardManager::OnDealCardMain() {
 Routine CardManager::DealMainCards() {
     for (int deal = 0; deal < 4; ++deal) {
         Debug::LogFormat("CardManager DealMainCard {0}", deal % 2 == 0);
-        co_await DealCard(hands_[deal % 2]);
+        co_await DealCard(hands_[deal % 2], true);
     }
 }
 
-Tween CardManager::DealCard(Hand& hand) {
+Tween CardManager::DealCard(Hand& hand, bool isMainDeal) {
     QQuickItem* slot = hand.Slot(static_cast<int>(hand.cards.size()));
     Model().DealingCard();
     const std::vector<QPointF> wayPoints{Transform::WorldPosition(Spot("shoeMouth")),
                                          Transform::WorldPosition(slot) + kApproach};
-    return AddCard(hand, Spot("shoe"))->Deal(slot, wayPoints);
+    return AddCard(hand, Spot("shoe"))->Deal(slot, wayPoints, isMainDeal);
 }
 
 // ---- Opening

@@ -39,7 +39,7 @@ private:
 
     void OnDealCardMain();
     Routine DealMainCards();
-    Tween DealCard(Hand& hand);
+    Tween DealCard(Hand& hand, bool isMainDeal = false);
 
     void OpenCard(Hand& hand, int position);
     Routine OpenByItself(Hand* hand, int position);

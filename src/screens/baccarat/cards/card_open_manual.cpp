@@ -41,15 +41,22 @@ double ProgressPerPixel(AniState state) {
     return GripOf(state).power / 60;
 }
 
-/// Counts the showing, if the player has not yet seen the hint often enough.
-bool TakeGuide() {
-    const QString key = CommonUtil::GetPlayerPrefsKey("GuideShowCnt");
-    const int shown = Preferences::Instance().GetInt(key);
-    if (shown < Max_Guide_Show) Preferences::Instance().SetInt(key, shown + 1);
-    return shown < Max_Guide_Show;
+QString GuideShowCntKey() {
+    return CommonUtil::GetPlayerPrefsKey("GuideShowCnt");
 }
 
 }  // namespace
+
+void CardOpenManual::Awake() {
+    // Each card keeps its own count from here on, so the two cards of a squeeze both show the hint.
+    guideShowCnt_ = Preferences::Instance().GetInt(GuideShowCntKey());
+}
+
+bool CardOpenManual::TakeGuide() {
+    if (guideShowCnt_ >= Max_Guide_Show) return false;
+    Preferences::Instance().SetInt(GuideShowCntKey(), ++guideShowCnt_);
+    return true;
+}
 
 void CardOpenManual::Show(CardIdx cardIdx, const QString& code, bool isLeader, std::function<void(bool)> onComplete) {
     Debug::LogFormat("스퀴즈 {0} 카드 노출", cardIdx);

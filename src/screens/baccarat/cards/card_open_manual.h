@@ -44,7 +44,12 @@ public:
     Q_INVOKABLE void OnClickOpen();
     Q_INVOKABLE void OnClickRotation();
 
+protected:
+    void Awake() override;
+
 private:
+    /// Counts the showing, if the player has not yet seen the hint often enough.
+    bool TakeGuide();
     void FollowPointer();
     void OnCardManualOpen(const Json& pack);
     void Replay();
@@ -63,6 +68,8 @@ private:
     /// What the leader last asked for; isUpright follows when the server agrees.
     bool horizon_ = true;
     bool isDone_ = false;
+    /// How often the hint has been shown, as this card last knew it.
+    int guideShowCnt_ = 0;
 
     TaskHandle holding_;
     double pointerY_ = 0;

@@ -4,6 +4,12 @@
 #include "screens/baccarat/baccarat_scene.h"
 
 namespace Corvane::Baccarat {
+namespace {
+
+constexpr double kShowScoreDelay = 0.5;
+constexpr double kBounce = 0.5;
+
+}  // namespace
 
 void CardScore::Show(int openCards, bool playSound) {
     if (openCards < 2) return;
@@ -11,8 +17,15 @@ void CardScore::Show(int openCards, bool playSound) {
     const Side& side = Model().SideOf(BetType(type()));
     number = side.PointOf(openCards);
     Debug::LogFormat("CardScore Show {0} {1}", side.MainBet, number());
-    bounce = 2;
-    Animate(this).Number("bounce", 1, 0.5).SetEase(Ease::InOutElastic);
+    // The number follows its call by a moment, and bounces as it lands.
+    Animate(this)
+        .Sequence()
+        .AppendInterval(kShowScoreDelay)
+        .AppendCallback([this] {
+            bounce = 2;
+            showsNumber = true;
+        })
+        .Append(Animate(this).Number("bounce", 1, kBounce).SetEase(Ease::InOutElastic));
     if (!playSound) return;
 
     const bool isNatural = openCards == 2 && number() > 7;
@@ -24,6 +37,7 @@ void CardScore::Show(int openCards, bool playSound) {
 void CardScore::Clear() {
     KillTweens(this);
     number = -1;
+    showsNumber = false;
     bounce = 1;
     hasWon = false;
 }

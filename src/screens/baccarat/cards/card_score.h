@@ -13,6 +13,8 @@ class CardScore : public Corvane::Component {
     CORVANE_PROPERTY(int, type)
     /// Negative while there is none.
     CORVANE_PROPERTY(int, number, -1)
+    /// The number is in sight: a moment after the point is known.
+    CORVANE_PROPERTY(bool, showsNumber)
     /// The scale of the number as it lands.
     CORVANE_PROPERTY(double, bounce, 1)
     CORVANE_PROPERTY(bool, hasWon)

@@ -10,5 +10,6 @@ RoadView {
 
     road: adapter.road
 
-    ScoreBoardAdapter { id: adapter; boardLength: view.height > 0 ? Math.ceil(6 * view.width / view.height) : 0 }
+    // The columns that fit whole: a road no longer than that shows from its first column and does not scroll.
+    ScoreBoardAdapter { id: adapter; boardLength: view.height > 0 ? Math.floor(6 * view.width / view.height) : 0 }
 }

@@ -50,7 +50,7 @@ Item {
         Label {
             x: 12
             // Stops short of the point's disc, which stands inside the plate's right end.
-            width: parent.width - 2 * x - (point.visible ? point.width - x : 0)
+            width: parent.width - 2 * x - (score.number >= 0 ? point.width - x : 0)
             height: parent.height
             text: BaccaratLayout.title(side.type)
             size: 32
@@ -63,7 +63,7 @@ Item {
             id: point
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            visible: score.number >= 0
+            visible: score.number >= 0 && score.showsNumber
             width: 76
             height: width
             radius: width / 2

@@ -31,7 +31,7 @@ void PopupInGameGoldProfile::OnGoldProfile(const Json& reply) {
     const auto total = ConvertTo<int64_t>(info.at("total"));
     const auto won = ConvertTo<uint32_t>(info.at("win"));
     gameState = Format(GetTranslation("Table/GamesPlayed"), QLocale(QLocale::English).toString(qint64(total)));
-    winRate = Format("({0:.1f}%)", total > 0 ? 100.0 * won / double(total) : 0);
+    winRate = Format("({0}%)", PercentOneDecimal(won, std::max<int64_t>(total, 0)));
 
     if (userKey() == DataPool::MyInfo::Instance().UserKey) {
         const auto result = ConvertTo<int64_t>(info.at("gold"));
