@@ -22,6 +22,7 @@ void CardScore::Show(int openCards, bool playSound) {
 }
 
 void CardScore::Clear() {
+    Debug::Log("Clear");
     KillTweens(this);
     number = -1;
     bounce = 1;
