@@ -88,8 +88,9 @@ void Player::Subscribe() {
         chip = CommonUtil::ConvertChipToString(DataPool::ServerInfo::Instance().HandMaxChipLimit);
     });
     model.OnUpdatePlayerInfo.AddWhileEnabled(this, [this] {
-        if (const PlayerInfoPtr info = Info())
+        if (const PlayerInfoPtr info = Info()) {
             Debug::LogFormat("PlayerChip OnUpdatePlayerInfo {0} {1}", seatNum_, info->Chips);
+        }
         UpdateChip(true);
         UpdateState();
     });
