@@ -11,7 +11,7 @@ QString Detail::FormatList(const QString& format, fmt::format_args arguments) {
     try {
         return QString::fromStdString(fmt::vformat(format.toStdString(), arguments));
     } catch (const std::exception& failure) {
-        EngineLog::Write(LogLevel::Error, "Bad format \"" + format + "\": " + failure.what());
+        EngineLog::WriteWithTime(LogLevel::Error, "Bad format \"" + format + "\": " + failure.what());
         return format;
     }
 }

@@ -1,7 +1,11 @@
 #include "engine/log.h"
 
 #include <cstdio>
+#include <ctime>
+#include <fmt/format.h>
 #include <mutex>
+
+#include "engine/clock.h"
 
 namespace Corvane {
 namespace {
@@ -19,6 +23,16 @@ EngineLog::Sink currentSink = WriteToStandardError;
 void EngineLog::Write(LogLevel level, const QString& line) {
     const std::lock_guard lock(sinkMutex);
     currentSink(level, line);
+}
+
+void EngineLog::WriteWithTime(LogLevel level, const QString& line) {
+    // Not QDateTime, which consults the zone files anew for every line.
+    const int64_t now = Clock::UtcNow().time_since_epoch().count();
+    const std::time_t seconds = now / 1000;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    const auto time = fmt::format("{:02}:{:02}:{:02}.{:03} ", local.tm_hour, local.tm_min, local.tm_sec, now % 1000);
+    Write(level, QString::fromStdString(time) + line);
 }
 
 EngineLog::Sink EngineLog::SetSink(Sink sink) {

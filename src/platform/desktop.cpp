@@ -16,7 +16,7 @@ void CopyToClipboard(const QString& text) {
 bool OpenInBrowser(const QString& address) {
     const QUrl url(address.trimmed());
     if (Http::IsWebAddress(url)) return QDesktopServices::openUrl(url);
-    EngineLog::Write(LogLevel::Warning, "Refused to open an address of the scheme \"" + url.scheme() + '"');
+    EngineLog::WriteWithTime(LogLevel::Warning, "Refused to open an address of the scheme \"" + url.scheme() + '"');
     return false;
 }
 

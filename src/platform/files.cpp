@@ -18,7 +18,7 @@ bool WriteAtomically(const QString& path, const QByteArray& content) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit()) return true;
-    EngineLog::Write(LogLevel::Error, "Cannot write " + path + ": " + file.errorString());
+    EngineLog::WriteWithTime(LogLevel::Error, "Cannot write " + path + ": " + file.errorString());
     return false;
 }
 
@@ -26,7 +26,7 @@ void SetAside(const QString& path) {
     QString aside = path + ".damaged";
     for (int number = 2; QFile::exists(aside); ++number) aside = path + ".damaged" + QString::number(number);
     QFile::rename(path, aside);
-    EngineLog::Write(LogLevel::Warning, path + " is damaged and was set aside as " + aside);
+    EngineLog::WriteWithTime(LogLevel::Warning, path + " is damaged and was set aside as " + aside);
 }
 
 QString DataPath(const QString& name) {

@@ -36,7 +36,7 @@ void PicturePicker::Pick(const QString& title, const QString& mimeType, Callback
         {"parentWindow", QVariant::fromValue<QWindow*>(stage.Window())},
     });
     if (!dialog_) {
-        EngineLog::Write(LogLevel::Error, "Cannot open the file dialog: " + source.errorString());
+        EngineLog::WriteWithTime(LogLevel::Error, "Cannot open the file dialog: " + source.errorString());
         return callback({});
     }
     callback_ = std::move(callback);

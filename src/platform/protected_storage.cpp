@@ -22,7 +22,7 @@ Job* NewJob(const QString& key) {
 void Run(QKeychain::Job* job, std::function<void()> onFinished = {}) {
     auto finish = [job, onFinished, work = std::optional(PendingWork())]() mutable {
         if (job->error() != QKeychain::NoError && job->error() != QKeychain::EntryNotFound) {
-            EngineLog::Write(LogLevel::Warning, "The keychain cannot be used: " + job->errorString());
+            EngineLog::WriteWithTime(LogLevel::Warning, "The keychain cannot be used: " + job->errorString());
         }
         if (onFinished) Guarded(onFinished);
         work.reset();

@@ -34,7 +34,7 @@ Routine RemoteContent::Initialize() {
     try {
         locations_ = ReadCatalogue(response, address);
     } catch (const std::exception& failure) {
-        EngineLog::Write(LogLevel::Error, QString("The content catalogue cannot be read: ") + failure.what());
+        EngineLog::WriteWithTime(LogLevel::Error, QString("The content catalogue cannot be read: ") + failure.what());
     }
 }
 

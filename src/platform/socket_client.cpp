@@ -43,7 +43,8 @@ QString TextAt(const Json& object, std::string_view key) {
 
 // Only the size: there is no telling where an unreadable frame keeps its secrets.
 void LogUnreadable(const QByteArray& payload) {
-    EngineLog::Write(LogLevel::Error, Format("SocketClient dropped an unreadable frame ({0} bytes)", payload.size()));
+    EngineLog::WriteWithTime(LogLevel::Error,
+                             Format("SocketClient dropped an unreadable frame ({0} bytes)", payload.size()));
 }
 
 }  // namespace
@@ -60,7 +61,8 @@ SocketClient::~SocketClient() {
 }
 
 void SocketClient::Emit(const QString& name, const Json& argument) {
-    if (!IsOpen()) return EngineLog::Write(LogLevel::Warning, "SocketClient is not open: dropped \"" + name + '"');
+    if (!IsOpen())
+        return EngineLog::WriteWithTime(LogLevel::Warning, "SocketClient is not open: dropped \"" + name + '"');
     ++traffic_.eventsSent;
     Write("42" + WriteJson(Json::array({name, argument})));
 }

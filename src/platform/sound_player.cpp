@@ -29,7 +29,7 @@ void SoundController::Stop() const {
 SoundController SoundPlayer::Play(const QString& bank, const QString& name) {
     const QFileInfo file(":/assets/sounds/" + bank + '/' + name + ".wav");
     if (!file.exists()) {
-        EngineLog::Write(LogLevel::Warning, "There is no sound " + bank + '/' + name);
+        EngineLog::WriteWithTime(LogLevel::Warning, "There is no sound " + bank + '/' + name);
         return {};
     }
     SoundController controller;

@@ -50,7 +50,8 @@ Routine Translations::Refresh(QString url) {
 
     const auto before = texts_;
     const bool refreshed = response.ok && Read(response.body);
-    if (!refreshed) EngineLog::Write(LogLevel::Warning, "The translation sheet was not refreshed. " + response.error);
+    if (!refreshed)
+        EngineLog::WriteWithTime(LogLevel::Warning, "The translation sheet was not refreshed. " + response.error);
     if (texts_ != before) OnTextsChanged.Raise();
     OnSheetRefreshed.Raise(refreshed);
 }

@@ -72,7 +72,7 @@ void TableFocus::SetObserverCount(int32_t count) {
 }
 
 void TableFocus::UpdateOberserverCount(int32_t seatedCount) {
-    Debug::LogFormat("UpdateOberserverCount TotalTableUser: {0} seated: {1}", TotalTableUser, seatedCount);
+    Debug::LogFormat("UpdateOberserverCount TotalTableUser: {0} sitdownPlayer: {1}", TotalTableUser, seatedCount);
     SetObserverCount(std::max(TotalTableUser, seatedCount) - seatedCount);
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/terms.h"
 #include "foundation/utilities.h"
 #include "foundation/vantor_callback.h"
+#include "platform/desktop.h"
 #include "platform/mail_message.h"
 #include "platform/settings.h"
 #include "support/client_test.h"
@@ -61,6 +62,27 @@ TEST_F(Foundation, EveryLineBeginsWithTheLocalTimeExceptAnException) {
         {LogLevel::Error, time + "Refused"},   {LogLevel::Info, time + "Connecting... {1}"},
         {LogLevel::Warning, time + "3 left"},  {LogLevel::Error, time + "Refused 26"},
         {LogLevel::Exception, "Broken pack"},
+    };
+    ASSERT_EQ(LogLines().size() - before, expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(LogLines()[before + i].level, expected[i].first) << i;
+        EXPECT_EQ(LogLines()[before + i].text, expected[i].second);
+    }
+}
+
+TEST_F(Foundation, LinesFromBelowTheLoggerCarryTheTimeOnce) {
+    AllowError("Bad format");
+    Step(0.042);
+    const QString time = ToLocal(Clock::UtcNow()).toString("HH:mm:ss.zzz") + ' ';
+    const size_t before = LogLines().size();
+    EXPECT_EQ(Format("{0} of {3}", 1), "{0} of {3}");
+    EXPECT_FALSE(Desktop::OpenInBrowser("file:///etc/passwd"));
+    Debug::Log("Disconnect");
+
+    const std::vector<std::pair<LogLevel, QString>> expected = {
+        {LogLevel::Error, time + "Bad format \"{0} of {3}\": argument not found"},
+        {LogLevel::Warning, time + "Refused to open an address of the scheme \"file\""},
+        {LogLevel::Info, time + "Disconnect"},
     };
     ASSERT_EQ(LogLines().size() - before, expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {

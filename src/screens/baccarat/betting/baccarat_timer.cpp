@@ -47,6 +47,9 @@ void BaccaratTimer::BetStart(int seconds) {
     isUrgent = false;
     alert = ring = halo = 1;
     timeGauge = static_cast<double>(seconds) / kTotalSeconds;
+    // The ring is drawn at the gauge's angle; a full one starts from the top.
+    const double startAngle = seconds * 360.0 / kTotalSeconds;
+    Debug::LogFormat("Rotate {0} {1}", seconds, startAngle >= 360 ? 0 : startAngle);
     Animate(this).Number("timeGauge", 0, seconds).SetEase(Ease::Linear);
     breathing_ = Animate(this).Number("halo", 100.0 / 255, 0.5).SetLoops(Tween::kForever, true);
     timer_->Set(Model().BetEndTime, true);

@@ -44,7 +44,10 @@ void SelectedBetChip::OnClick() {
 void PopupInGameChipSelection::Awake() {
     betChipTable_ = OfferedChips();
     QVariantList described;
-    for (const int64_t value : betChipTable_) described.append(Describe(value));
+    for (const int64_t value : betChipTable_) {
+        Debug::LogFormat("{0} PopupInGameChipSelection {1}", Model().SelectedBetChip(), value);
+        described.append(Describe(value));
+    }
     chips = described;
 }
 

@@ -67,9 +67,18 @@ void CardManager::LayOut(Hand& hand) {
     const bool isSqueezed = !Model().IsCardOpenAutoTable && side.HasLeader();
     const int dealt = std::min<int>(side.Cards.size(), round < side.OpenRounds[kThird] ? kThird : Side::kMaxCards);
 
+    const bool isPlayer = side.MainBet == BetType::main_player;
     int open = 0;
     for (int position = 0; position < dealt; ++position) {
-        const bool isOpen = round >= side.OpenRounds[isSqueezed ? 0 : position];
+        const Round threshold = side.OpenRounds[isSqueezed ? 0 : position];
+        if (!isSqueezed) {
+            Debug::LogFormat("SetCardsForAuto: player {0} {1} {2} {3}", isPlayer, position, threshold, round);
+        } else if (isPlayer) {
+            Debug::LogFormat("SetCardsForManual PlayerCards: {0} {1} {2}", position, side.Cards.value(position), round);
+        } else {
+            Debug::LogFormat("SetCardsForManual BankerCards: {0} {1} {2}", position, side.Cards.value(position), round);
+        }
+        const bool isOpen = round >= threshold;
         AddCard(hand, hand.Slot(position))->Open(!isOpen);
         open += isOpen;
     }

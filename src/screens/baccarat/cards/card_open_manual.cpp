@@ -113,6 +113,7 @@ void CardOpenManual::Send(bool isDone) const {
 // ---- The leader
 
 void CardOpenManual::OnTouchBegan(double across, double y) {
+    Debug::LogFormat("CardOpenManual 0 OnTouchBegan: {0} {1} {2}", cardIdx_, across, y);
     if (!isTouchable || holding_.IsRunning()) return;
     // The first touch chooses the grip for the whole squeeze.
     if (showButtons) {
@@ -122,6 +123,7 @@ void CardOpenManual::OnTouchBegan(double across, double y) {
         Debug::LogFormat("CardOpenManual 1 OnTouchBegan: {0} {1}", cardIdx_, aniState_);
         Send(false);
     }
+    Debug::LogFormat("CardOpenManual 2 OnTouchBegan: {0} {1}", cardIdx_, aniState_);
     elapsedTime_ = 0;
     pointerY_ = followedY_ = y;
     holding_ = EveryFrame([this] { FollowPointer(); });
@@ -129,7 +131,9 @@ void CardOpenManual::OnTouchBegan(double across, double y) {
 
 void CardOpenManual::FollowPointer() {
     const double rise = std::exchange(followedY_, pointerY_) - pointerY_;
+    // A frame in which the pointer stood still is no move.
     if (rise == 0) return;
+    Debug::LogFormat("CardOpenManual OnTouchMoved: {0} {1} {2}", cardIdx_, rise, curFrame_);
     curFrame_ = std::clamp(curFrame_ + rise * ProgressPerPixel(aniState_), 0.0, 1.0);
     Pose();
     elapsedTime_ += FrameLoop::DeltaTime();
@@ -174,9 +178,12 @@ void CardOpenManual::Stand(bool vertical) {
 }
 
 void CardOpenManual::OnCardManualOpen(const Json& pack) {
+    // A card that the server has finished plays on by itself at its own speed.
+    Debug::LogFormat("CardOpenManual OnCardManualOpen {0} ani.speed {1}", cardIdx_, isDone_ ? kFinishSpeed : 0);
     const Fields info(pack.at("info"));
     // An index of 0 means every card.
     const auto cardIdx = info.GetOr<int32_t>("card_idx");
+    Debug::LogFormat("CardOpenManual OnCardManualOpen CardIdx: {0} cardIdx {1}", cardIdx_, cardIdx);
     if (isDone_ || (cardIdx > 0 && cardIdx != ToNumber(cardIdx_))) return;
 
     const auto dir = info.Get<AniState>("dir");

@@ -35,6 +35,7 @@ void CardScore::Show(int openCards, bool playSound) {
 }
 
 void CardScore::Clear() {
+    Debug::Log("Clear");
     KillTweens(this);
     number = -1;
     showsNumber = false;

@@ -4,6 +4,19 @@
 #include "ui/widgets/road_picture.h"
 
 namespace Corvane::Baccarat {
+namespace {
+
+QVariant ResultItems(const BaccaratScoreBoardInfo::ResultColumns& columns) {
+    Debug::LogFormat("SetItems items.Count: {0}", columns.size());
+    return RoadPicture::Of(columns);
+}
+
+QVariant PointItems(const BaccaratScoreBoardInfo::PointColumns& columns) {
+    Debug::LogFormat("ChinessPoint SetItems {0}", columns.size());
+    return RoadPicture::Of(columns);
+}
+
+}  // namespace
 
 void ScoreBoardAdapter::Start() {
     Model().OnUpdateScoreBoardInfo.Add(this, &ScoreBoardAdapter::OnUpdateScoreBoardInfo);
@@ -16,11 +29,11 @@ void ScoreBoardAdapter::OnUpdateScoreBoardInfo() {
     const BaccaratScoreBoardInfo& board = Model().ScoreBoardInfo;
     const auto length = static_cast<uint16_t>(std::max(boardLength(), 0));
     switch (type()) {
-        case Type::BigRoad: road = RoadPicture::Of(board.GetBigRoad(length)); break;
-        case Type::BeadPlate: road = RoadPicture::Of(board.GetBeadPlate(length)); break;
-        case Type::BigEyeRoad: road = RoadPicture::Of(board.GetBigEyeRoad(length)); break;
-        case Type::SmallRoad: road = RoadPicture::Of(board.GetSmallRoad(length)); break;
-        case Type::CockroachRoad: road = RoadPicture::Of(board.GetCockroachRoad(length)); break;
+        case Type::BigRoad: road = ResultItems(board.GetBigRoad(length)); break;
+        case Type::BeadPlate: road = ResultItems(board.GetBeadPlate(length)); break;
+        case Type::BigEyeRoad: road = PointItems(board.GetBigEyeRoad(length)); break;
+        case Type::SmallRoad: road = PointItems(board.GetSmallRoad(length)); break;
+        case Type::CockroachRoad: road = PointItems(board.GetCockroachRoad(length)); break;
     }
 }
 

@@ -44,7 +44,11 @@ void WinEffect::OnChangeGameState(Phase state) {
     for (const BetType result : {BetType::main_player, BetType::main_banker, BetType::side_tie}) {
         if (Model().IsWinArea(result)) type = ToNumber(result);
     }
-    Debug::LogFormat("LastGameResultData {0} {1}", Model().LastGameResultData().ResultType, BetType(type()));
+    // The one banner stands in for an effect of each result.
+    using ResultType = BaccaratScoreBoardInfo::ResultType;
+    for (const ResultType own : {ResultType::Player, ResultType::Banker, ResultType::Tie}) {
+        Debug::LogFormat("LastGameResultData {0} {1}", Model().LastGameResultData().ResultType, own);
+    }
     isSuper6 = Model().IsWinArea(BetType::side_super6);
     presence = 0;
     Animate(this).Number("presence", 1, 0.35).SetEase(Ease::OutBack);

@@ -29,8 +29,8 @@ CardOpen {
         preventStealing: true
         onPressed: mouse => mode.Press(Qt.point(mouse.x, mouse.y))
         onPositionChanged: mouse => mode.Drag(Qt.point(mouse.x, mouse.y))
-        onReleased: mode.Release()
-        onCanceled: mode.Release()
+        onReleased: mouse => mode.Release(Qt.point(mouse.x, mouse.y))
+        onCanceled: mode.Release(Qt.point(mouseX, mouseY))
     }
 
     objectName: "cardOpen"

@@ -27,7 +27,9 @@ QString CardManager::GetCardName(const QString& index) {
 }
 
 QString CardManager::GetCardBack() {
-    return GameCommon::CardBackName();
+    const QString name = GameCommon::CardBackName();
+    Debug::Log("CardManager GetCardBack back Name: " + name);
+    return name;
 }
 
 void CardManager::Awake() {
@@ -116,20 +118,31 @@ void CardManager::SetHandCard() {
 
 void CardManager::AddHandCard(SeatNum seatNum) {
     const PlayerInfoPtr player = Model().GetPlayerInfo(seatNum);
+    const auto position = Model().SeatPos.find(seatNum);
+    if (!player || position == Model().SeatPos.end()) return;
     const SeatInfo* place = TableLayout::Instance()->PlaceOf(seatNum);
-    if (!player || !place) return;
+    if (!place) {
+        return Debug::LogFormat("CardManager AddHandCard seatNum: {0} seatPosKey: {1} handPos is null", seatNum,
+                                position->second);
+    }
     LayHand(seatNum, *place->dealPos(), {});
     if (player->ShowOpenCard) OpenHand(seatNum);
 }
 
 void CardManager::AddHandCard(SeatNum seatNum, bool openCard) {
     const PlayerInfoPtr player = Model().GetPlayerInfo(seatNum);
-    const SeatInfo* place = TableLayout::Instance()->PlaceOf(seatNum);
-    if (!player || !place || !Model().IsInGameOrder(seatNum)) return;
+    if (!player || !Model().IsInGameOrder(seatNum)) return;
     if (player->Folded && seatNum != Model().MySeatNum) return;
     // The deal is still to come.
     if (const GameState state = Model().GameState(); state >= GameState::NewRound && state <= GameState::DealHand)
         return;
+    const auto position = Model().SeatPos.find(seatNum);
+    if (position == Model().SeatPos.end()) return;
+    const SeatInfo* place = TableLayout::Instance()->PlaceOf(seatNum);
+    if (!place) {
+        return Debug::LogFormat("CardManager public AddHandCard seatNum: {0} handPos is null seatPosKey: {1}", seatNum,
+                                position->second);
+    }
     LayHand(seatNum, openCard ? *place->openPos() : *place->dealPos(), openCard ? player->HandCards : QStringList());
 }
 
@@ -166,8 +179,9 @@ Routine CardManager::OpeningDeal() {
 
 void CardManager::DealHand(SeatNum seatNum) {
     const TableLayout& layout = *TableLayout::Instance();
+    if (!Model().SeatPos.contains(seatNum) || !Model().GetPlayerInfo(seatNum)) return;
     const SeatInfo* place = layout.PlaceOf(seatNum);
-    if (!place || !Model().GetPlayerInfo(seatNum)) return;
+    if (!place) return Debug::LogErrorFormat("CardManager null == handPos me: {0}", seatNum == Model().MySeatNum);
 
     const Action openMine = [this] {
         dealingMyCards_ = false;

@@ -90,7 +90,8 @@ private:
     void ShowFinishedHand();
     /// False when there are no hands on screen.
     bool GrayHands();
-    void Highlight(const WinPotInfo& pot);
+    /// `isRebuild` records in the log who won, as a rebuild shows it without the animation that tells it.
+    void Highlight(const WinPotInfo& pot, bool isRebuild = false);
     void ClearHighlight(const WinPotInfo& pot);
 
     /// By card code.

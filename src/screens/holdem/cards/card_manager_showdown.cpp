@@ -123,7 +123,7 @@ void CardManager::ShowFinishedHand() {
     if (!model.IsGameEndFold()) {
         HandCardOpen();
         if (!GrayHands()) return;
-        Highlight(pot);
+        Highlight(pot, true);
     }
     SeatManager::Instance()->ShowWinner(pot.Winner);
 }
@@ -137,11 +137,14 @@ bool CardManager::GrayHands() {
     return !handCard_.empty();
 }
 
-void CardManager::Highlight(const WinPotInfo& pot) {
+void CardManager::Highlight(const WinPotInfo& pot, bool isRebuild) {
     const SeatNum mySeat = Model().MySeatNum;
     const bool me = std::ranges::count(pot.Winner, mySeat, &Winner::SeatNum) > 0;
     // Of a pot that several different hands won, only the player's own hand can be told.
     const bool byFinalHand = me || !pot.SkipWinCommunityCards;
+    if (isRebuild) {
+        Debug::LogErrorFormat("CardManager ShowGameResult iamthewinner: {0} allhandCardWin: {1}", me, !byFinalHand);
+    }
 
     for (const Winner& winner : pot.Winner) {
         const PlayerInfoPtr player = Model().GetPlayerInfo(winner.SeatNum);
@@ -154,6 +157,7 @@ void CardManager::Highlight(const WinPotInfo& pot) {
     if (!byFinalHand || pot.Winner.empty()) return;
 
     const SeatNum winSeat = pot.SkipWinCommunityCards ? mySeat : pot.Winner.front().SeatNum;
+    if (isRebuild) Debug::LogErrorFormat("CardManager ShowGameResult winSeatNum: {0}", winSeat);
     const PlayerInfoPtr player = Model().GetPlayerInfo(winSeat);
     if (!player) return;
     for (const auto& [code, card] : communityCard_) {

@@ -56,7 +56,7 @@ void CardOpen::TurnCards(double duration) {
     cards_.at(1)->Open(codes.value(1), duration, [this] {
         ShowView(static_cast<CardOpenType>(mode()));
         for (Card* card : cards_) card->SetActive(false);
-        showSelectType = true;
+        ShowSelectType(true);
     });
 }
 
@@ -88,6 +88,12 @@ void CardOpen::Reset() {
     }
     ShowView(CardOpenType::Off);
     SetActive(false);
+}
+
+void CardOpen::ShowSelectType(bool show) {
+    if (showSelectType() == show) return;
+    Debug::LogFormat("CardOpenSelectType Show {0}", show);
+    showSelectType = show;
 }
 
 void CardOpen::SelectType(int type) {

@@ -32,7 +32,7 @@ public:
 
     /// Switches the mode and stores it for later hands. Takes a CardOpenType.
     Q_INVOKABLE void SelectType(int type);
-    void HideSelectType() { showSelectType = false; }
+    void HideSelectType() { ShowSelectType(false); }
 
     bool IsNowCardOpen() const { return !cards_.empty(); }
     bool IsCompleteMove() const { return isCompleteMove_; }
@@ -43,6 +43,7 @@ protected:
 
 private:
     void TurnCards(double duration);
+    void ShowSelectType(bool show);
     void ShowView(CommonDefine::CardOpenType type);
 
     CardOpenSlide* slide_ = nullptr;

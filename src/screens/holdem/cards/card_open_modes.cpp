@@ -3,6 +3,7 @@
 #include "data/player/my_info.h"
 #include "engine/transform.h"
 #include "foundation/debug.h"
+#include "platform/device.h"
 #include "platform/preferences.h"
 #include "screens/holdem/cards/card_manager.h"
 #include "screens/holdem/cards/card_open.h"
@@ -23,6 +24,10 @@ constexpr QPointF kEndY{0, 300};
 
 constexpr double kSqueezePower = 0.1 * kFrameSeconds;
 constexpr double kSqueezeSeconds = 0.7;
+
+QString PointText(QPointF point) {
+    return Format("({0}, {1})", point.x(), point.y());
+}
 
 }  // namespace
 
@@ -49,6 +54,12 @@ bool CardOpenMode::TakeOverCompletion() {
     if (CardOpen::Instance()->IsCompleteMove()) return false;
     CardOpen::Instance()->CancelInvoke();
     return true;
+}
+
+void CardOpenSlide::Start() {
+    const Device& device = Device::Instance();
+    Debug::LogFormat("CardDrag Coll Offset {0} SafeArea: {1}", PointText(Transform::WorldPosition(this)),
+                     PointText({device.topInset, device.bottomInset}));
 }
 
 void CardOpenSlide::OnEnable() {
@@ -82,10 +93,11 @@ void CardOpenSlide::Drag(QPointF pointer) {
     Transform::SetLocalPosition(card, position);
     mousePos_ = pointer;
     // Clear of the card beneath, it has nothing left to hide.
-    if (std::abs(position.x()) > card()->width() || std::abs(position.y()) > card()->height()) Release();
+    if (std::abs(position.x()) > card()->width() || std::abs(position.y()) > card()->height()) Release(pointer);
 }
 
-void CardOpenSlide::Release() {
+void CardOpenSlide::Release(QPointF pointer) {
+    Debug::LogFormat("CardDrag OnMouseUp {0}", PointText(pointer));
     Debug::LogFormat("CompleteMove {0}", mousePos_.has_value());
     if (!std::exchange(mousePos_, std::nullopt) || !TakeOverCompletion()) return;
     Animate(card).LocalMove(moveX_ ? kEndX : kEndY, kSlideOutSeconds).OnComplete([] {
@@ -95,6 +107,9 @@ void CardOpenSlide::Release() {
 
 void CardSqueeze::OnEnable() {
     Begin("ShowArrow_Squeeze");
+    for (const QString& code : HoldemDataManager::Instance().MyCard().mid(0, 2)) {
+        Debug::Log("CardSqueeze Front Name : " + CardManager::GetCardSprite(code));
+    }
     KillTweens(this);
     frame = 0;
     mousePos_.reset();
@@ -111,10 +126,10 @@ void CardSqueeze::Drag(QPointF pointer) {
     if (!mousePos_) return;
     frame = std::clamp(frame + (mousePos_->y() - pointer.y()) * kSqueezePower, 0.0, 1.0);
     mousePos_ = pointer;
-    if (frame >= 1) Release();
+    if (frame >= 1) Release(pointer);
 }
 
-void CardSqueeze::Release() {
+void CardSqueeze::Release(QPointF /*pointer*/) {
     Debug::Log("OnMouseUp");
     if (std::exchange(mousePos_, std::nullopt) && TakeOverCompletion()) finishing_ = StartRoutine(Finish());
 }

@@ -36,11 +36,12 @@ class CardOpenSlide : public Corvane::Holdem::CardOpenMode {
 public:
     Q_INVOKABLE void Press(QPointF pointer);
     Q_INVOKABLE void Drag(QPointF pointer);
-    Q_INVOKABLE void Release();
+    Q_INVOKABLE void Release(QPointF pointer);
 
     QPointF RightCardPos() const;
 
 protected:
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override { KillTweens(card); }
 
@@ -63,8 +64,8 @@ class CardSqueeze : public Corvane::Holdem::CardOpenMode {
 public:
     Q_INVOKABLE void Press(QPointF pointer);
     Q_INVOKABLE void Drag(QPointF pointer);
-    /// The peel plays on to its end.
-    Q_INVOKABLE void Release();
+    /// The peel plays on to its end, wherever the pointer was let go.
+    Q_INVOKABLE void Release(QPointF pointer);
 
 protected:
     void OnEnable() override;

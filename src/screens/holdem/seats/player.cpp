@@ -88,6 +88,9 @@ void Player::Subscribe() {
         chip = CommonUtil::ConvertChipToString(DataPool::ServerInfo::Instance().HandMaxChipLimit);
     });
     model.OnUpdatePlayerInfo.AddWhileEnabled(this, [this] {
+        if (const PlayerInfoPtr info = Info()) {
+            Debug::LogFormat("PlayerChip OnUpdatePlayerInfo {0} {1}", seatNum_, info->Chips);
+        }
         UpdateChip(true);
         UpdateState();
     });
@@ -109,6 +112,7 @@ void Player::Subscribe() {
 }
 
 void Player::ResetHand() {
+    Debug::Log("PlayerHandRanking Reset");
     betEffect = QString();
     handRank = QString();
     odds = QString();
@@ -134,6 +138,7 @@ void Player::Betting() {
     Debug::LogFormat("Betting : {0}", info->Bet);
     betEffect = info->Bet == Bet::None || info->Bet > Bet::Fold ? QString() : EnumName(info->Bet);
     folded = info->Folded;
+    Debug::LogFormat("PlayerHandRanking Betting {0} {1} {2}", seatNum_, info->Bet, handRank());
     if (IsMySeat() && info->Bet == Bet::Fold) handRank = QString();
 }
 
@@ -176,7 +181,10 @@ void Player::OnUpdateHandRank() {
 
 void Player::OnUpdateOddsInfo() {
     const PlayerInfoPtr info = Info();
-    if (!HoldemDataManager::Instance().IsGameEndShowdown() || !info || info->Folded || info->HandRank.isEmpty()) return;
+    const bool isShowdown = HoldemDataManager::Instance().IsGameEndShowdown();
+    if (!isShowdown || !info || info->Folded || info->HandRank.isEmpty()) {
+        return Debug::LogFormat("Calc OnUpdateOddsInfo {0} {1} {2}", isShowdown, !info, info && info->Folded);
+    }
     Debug::LogFormat("Calc OnUpdateOddsInfo {0} {1} {2}", seatNum_, info->Odds.Best, info->Odds.Rate);
     bestOdds = info->Odds.Best;
     odds = Format("{0:.0f}%", info->Odds.Rate * 100);

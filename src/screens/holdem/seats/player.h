@@ -45,6 +45,7 @@ public:
     /// Shows the view, starting afresh.
     void Set(const PlayerInfo& info, const SeatInfo& place);
 
+    GameDefine::SeatNum SeatNumber() const { return seatNum_; }
     void ShowWinner() { winner = true; }
     /// The stack shows the winnings only once the amount has risen and gone.
     void WinAmountAni(int64_t winAmount, Action completeCallback);

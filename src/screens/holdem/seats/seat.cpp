@@ -39,7 +39,10 @@ void Seat::Clear() {
 
 void Seat::Reposition(SeatInfo* targetSeatInfo, Action callback) {
     const HoldemDataManager& model = HoldemDataManager::Instance();
-    Debug::LogFormat("Reposition SeatNum: {0}", seatNum_);
+    // Place 9 is the top of a table of two or six.
+    const auto isTop = [](const SeatInfo* place) { return place && place->seatIndex() == 9; };
+    Debug::LogFormat("Reposition SeatNum: {0} prevIsTopSeat: {1} IsTopSeat: {2}", seatNum_, isTop(seatInfo_),
+                     isTop(targetSeatInfo));
     seatInfo_ = targetSeatInfo;
     KillTweens(this);
     if (const PlayerInfoPtr info = model.GetPlayerInfo(seatNum_)) player_->Set(*info, *seatInfo_);

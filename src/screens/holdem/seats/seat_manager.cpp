@@ -32,6 +32,14 @@ QQuickItem* DealerBtn() {
     return TableLayout::Instance()->dealerBtn;
 }
 
+/// How many positions the turned table has, and the one that the seat takes.
+void LogSeatPos(SeatNum seatNum, const QString& count, const QString& key) {
+    const auto& seatPos = HoldemDataManager::Instance().SeatPos;
+    const auto position = seatPos.find(seatNum);
+    Debug::LogFormat(count, seatPos.size());
+    Debug::LogFormat(key, position == seatPos.end() ? SeatNum::NOTSEATED : position->second);
+}
+
 }  // namespace
 
 void SeatManager::Subscribe() {
@@ -93,6 +101,10 @@ void SeatManager::SetSeat() {
     for (SeatInfo* unturned : layout.SeatInfos()) {
         const auto seatNum = static_cast<SeatNum>(unturned->seatNum());
         Debug::LogFormat("SeatManager SetSeat {0}", seatNum);
+        if (Model().MySeatNum != SeatNum::NOTSEATED) {
+            LogSeatPos(seatNum, "SeatManager SetSeat HoldemDataManager.Instance.SeatPos {0}",
+                       "SeatManager SetSeat seatPosKey {0}");
+        }
         SeatInfo* turned = layout.PlaceOf(seatNum);
         SeatInfo* place = turned ? turned : unturned;
         Seat* seat = gameSeats_[seatNum] = ObjectPool::Instance()->Get<Seat>(PoolType::Seat, place);
@@ -126,6 +138,10 @@ void SeatManager::Reposition() {
     const Action checkPot = [] { ChipManager::Instance()->CheckPot(); };
     for (const auto& [seatNum, seat] : gameSeats_) {
         Debug::LogFormat("SeatManager Reposition key {0}", seatNum);
+        if (seatNum != Model().MySeatNum) {
+            LogSeatPos(seatNum, "SeatManager Reposition HoldemDataManager.Instance.SeatPos {0}",
+                       "SeatManager Reposition seatPosKey {0}");
+        }
         SeatInfo* place = TableLayout::Instance()->PlaceOf(seatNum);
         if (place) seat->Reposition(place, seatNum == gameSeats_.rbegin()->first ? checkPot : Action());
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/component.h"
+#include "rules/game_define.h"
 
 namespace Corvane::Holdem {
 
@@ -26,6 +27,8 @@ protected:
     void OnDisable() override;
 
 private:
+    /// The seat of the player view that it belongs to.
+    GameDefine::SeatNum SeatNumber() const;
     void TurnStart();
     void SoundAlarm();
     void PlayAlarm();
@@ -48,12 +51,17 @@ public:
     Event<> OnEnd;
 
 protected:
+    void Awake() override;
     void OnEnable() override;
-    void OnDisable() override { KillTweens(this); }
+    void OnDisable() override;
 
 private:
     void Show(double left);
     void End();
+
+    /// The whole seconds that were left when it was shown.
+    double leftSec_ = 0;
+    bool alertTold_ = false;
 };
 
 }  // namespace Corvane::Holdem

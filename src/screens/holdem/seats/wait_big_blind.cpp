@@ -10,7 +10,12 @@ namespace Corvane::Holdem {
 void WaitBigBlind::OnEnable() {
     const HoldemDataManager& model = HoldemDataManager::Instance();
     offered = !model.IsSitGOTournamentChannel() && model.PlayerInfos.size() >= 3;
-    if (!model.IsSitGOTournamentChannel()) SetWaiting(offered && model.IsWaitingBB());
+    if (model.IsSitGOTournamentChannel()) return;
+    if (offered) {
+        // The check box stands for both the toggle that is sent and the one that is drawn.
+        Debug::LogFormat("WaitingBB toggle.isOn: {0} toggleEx.isOn: {1}", model.IsWaitingBB(), model.IsWaitingBB());
+    }
+    SetWaiting(offered && model.IsWaitingBB());
 }
 
 void WaitBigBlind::SetWaiting(bool on) {
