@@ -71,8 +71,8 @@ TEST_F(MailboxTest, MoreIsOfferedWhileTheMailboxHoldsAnyEntryEvenAnExpiredOne) {
     requests_.Take();
     EXPECT_FALSE(Find("more")->isEnabled());
 
-    const Json expired{{"msg_id", 7}, {"recvDate", In(-1h)}, {"expireDate", In(-1min)}, {"title", "Welcome"},
-                       {"state", false}};
+    const Json expired{
+        {"msg_id", 7}, {"recvDate", In(-1h)}, {"expireDate", In(-1min)}, {"title", "Welcome"}, {"state", false}};
     MessageInfo::Instance().SetSystemMsgList(Json::array({expired}));
     StepFrame();
     EXPECT_TRUE(Find("messages/list/empty"));
