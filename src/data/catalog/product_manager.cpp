@@ -22,6 +22,8 @@ constexpr char kLabel[] = "data";
 
 struct Download {
     DataFileName table;
+    /// As the catalogue spells it.
+    QString name;
     HttpRequest request;
 };
 
@@ -30,7 +32,7 @@ std::vector<Download> StartDownloads(const std::vector<RemoteContent::Location>&
     std::vector<Download> downloads;
     for (const auto& location : locations) {
         if (const auto table = EnumTableOf(DataFileName{}).ValueOf(location.name.toStdString())) {
-            downloads.push_back({static_cast<DataFileName>(*table), Http::Get(location.url)});
+            downloads.push_back({static_cast<DataFileName>(*table), location.name, Http::Get(location.url)});
         } else {
             Debug::LogWarningFormat("LoadAssets {0} is no table and is skipped", location.name);
         }
@@ -38,9 +40,13 @@ std::vector<Download> StartDownloads(const std::vector<RemoteContent::Location>&
     return downloads;
 }
 
-bool Store(ProductManager& loader, DataFileName table, const HttpResponse& response) {
+bool Store(ProductManager& loader, const Download& download, const HttpResponse& response) {
+    const DataFileName table = download.table;
     try {
         if (!response.ok) throw std::runtime_error(response.error.toStdString());
+        // That table holds the mail account.
+        const bool isSecret = table == DataFileName::EnvDefine;
+        Debug::Log("LoadAssets " + download.name + (isSecret ? QString() : ' ' + QString::fromUtf8(response.body)));
         loader.ReadTable(table, response.body);
         return true;
     } catch (const std::exception& failure) {
@@ -88,14 +94,14 @@ Routine ProductManager::LoadAssets() {
     Debug::Log("we're done with init now");
 
     std::vector<RemoteContent::Location> locations = content.Locate(kLabel);
-    std::erase_if(locations, std::not_fn(&RemoteContent::Location::isText));
     Debug::LogFormat("LoadAssests {0}", locations.size());
+    std::erase_if(locations, std::not_fn(&RemoteContent::Location::isText));
 
     bool isWhole = !locations.empty();
     std::vector<Download> downloads = StartDownloads(locations);
     for (Download& download : downloads) {
         const HttpResponse response = co_await download.request;
-        isWhole &= Store(*this, download.table, response);
+        isWhole &= Store(*this, download, response);
     }
     if (!isWhole) {
         ShowFailure();
@@ -107,9 +113,6 @@ Routine ProductManager::LoadAssets() {
 
 void ProductManager::ReadTable(DataFileName table, const QByteArray& text) {
     using enum DataFileName;
-    // That table holds the mail account.
-    Debug::Log("LoadAssets " + EnumName(table) + (table == EnvDefine ? QString() : ' ' + QString::fromUtf8(text)));
-
     auto& catalog = DataPool::InAppProductInfo::Instance();
     auto& prizes = DataPool::TournamentPrizeInfo::Instance();
     switch (table) {

@@ -66,7 +66,8 @@ void StoreLogin(const Fields& data) {
     ServerInfo& server = ServerInfo::Instance();
     data.Read("startTimeRank_ring", server.StartDateRank_Ring);
     data.Read("startTimeRank_mtt", server.StartDateRank_MTT);
-    Debug::Log("StartDateRank_Ring " + CommonUtil::UtcText(server.StartDateRank_Ring));
+    Debug::LogFormat("DataPool.ServerInfo.Instance.StartDateRank_Ring {0}",
+                     CommonUtil::UtcText(server.StartDateRank_Ring));
 }
 
 void StorePlayer(const Json& user) {

@@ -190,7 +190,11 @@ void Sequence::OnApplicationQuit() {
 
 void Sequence::OnCheckToken(const Json& reply) {
     const QString result = ResultOf(reply);
-    if (result != "OK") Debug::LogFormat("Sequence OnCheckToken Fail {0}", reply.is_null() ? "obj is null" : result);
+    if (reply.is_null()) {
+        Debug::Log("Sequence OnCheckToken Fail obj is null");
+    } else if (result != "OK") {
+        Debug::LogFormat("Sequence OnCheckToken Fail {0}", result);
+    }
     Callback().RaiseCallback("OnCheckToken", result == "OK");
 }
 

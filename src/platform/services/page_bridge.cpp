@@ -39,13 +39,15 @@ QString NewKey() {
     return QByteArray(reinterpret_cast<const char*>(words.data()), sizeof(words)).toHex();
 }
 
+// The script writes "<scheme>://<key>/<host>?msg=...".
 PageBridge::Message ReadQuery(const QString& address) {
-    const QUrlQuery query{QUrl(address)};
+    const QUrl url(address);
+    const QUrlQuery query{url};
     const auto valueOf = [&](const QString& key) -> std::optional<QString> {
         if (!query.hasQueryItem(key)) return std::nullopt;
         return query.queryItemValue(key, QUrl::FullyDecoded);
     };
-    return {valueOf("msg"), valueOf("data")};
+    return {valueOf("msg"), valueOf("data"), url.scheme(), url.path().section('/', 1, 1)};
 }
 
 }  // namespace

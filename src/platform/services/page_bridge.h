@@ -19,6 +19,9 @@ public:
         std::optional<QString> name;
         /// May be the membership token: never log it, nor the address that carried it.
         std::optional<QString> data;
+        /// Where the page addressed it, for the log. The script's key is no part of the host.
+        QString scheme;
+        QString host;
     };
 
     static constexpr char kExit[] = "exit_webview";

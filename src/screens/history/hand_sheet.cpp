@@ -54,6 +54,12 @@ QList<QVariantMap> PotRows(const DetailHandInfo& hand, bool showDetail) {
     QList<QVariantMap> rows;
     for (const HandPlayer& player : hand.GetPotPlayerList()) {
         Debug::LogFormat("{0} {1}", player.Name, player.OpenCard);
+        const QVariantList handCards = CardsOf(player, HoleSlots(hand, player));
+        const QVariantList boardCards = CardsOf(player, player.BoardCards);
+        if (player.OpenCard) {
+            const auto isLit = [](const QVariant& card) { return !card.toMap().value("dim").toBool(); };
+            Debug::LogFormat("{0}", std::ranges::count_if(handCards, isLit) + std::ranges::count_if(boardCards, isLit));
+        }
         QVariantMap row = RowOf(hand, player);
         row.insert({{"potTitle", player.HasSection ? PotTitle(player.PotId) : ""},
                     {"potMoney", HandAmountText(player.PotMoney, hand.IsTournament())},
@@ -61,8 +67,8 @@ QList<QVariantMap> PotRows(const DetailHandInfo& hand, bool showDetail) {
                     {"result", player.ResultMsg},
                     {"money", HandAmountText(player.Gain(), hand.IsTournament(), true)},
                     {"isLoss", player.Gain() < 0},
-                    {"handCards", CardsOf(player, HoleSlots(hand, player))},
-                    {"boardCards", CardsOf(player, player.BoardCards)}});
+                    {"handCards", handCards},
+                    {"boardCards", boardCards}});
         rows.append(row);
     }
     return rows;

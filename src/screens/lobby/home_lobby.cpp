@@ -17,6 +17,7 @@
 #include "protocol/messages/tournament.h"
 #include "protocol/messages/user.h"
 #include "screens/lobby/channels/channel_list_adapter.h"
+#include "screens/lobby/notices/banner_list_adapter.h"
 #include "screens/lobby/notices/broadcast_notice.h"
 #include "screens/tournament/list/tournament_item.h"
 #include "tables/holdem/holdem_data_manager.h"
@@ -176,10 +177,22 @@ void HomeLobby::GetChannelList(bool instantAction) {
     OnRefreshChannelList.Raise();
 
     bannerTween_.Kill();
+    if (bannerScale != scale) LogLayoutChange();
     if (instantAction) bannerScale = scale;
     if (bannerScale == scale) return RefreshChannelList();
     bannerTween_ =
         Animate(this).Number("bannerScale", scale, ChangeSize_Duration).OnComplete([this] { RefreshChannelList(); });
+}
+
+void HomeLobby::LogLayoutChange() const {
+    const auto* list = findChild<ChannelListAdapter*>();
+    const BannerListAdapter* banner = nullptr;
+    for (const auto* each : findChildren<BannerListAdapter*>()) {
+        if (!each->homeBanner()) banner = each;
+    }
+    const TournamentListViewOption* filters = list ? list->tlvo() : nullptr;
+    Debug::LogFormat("ChangeLobbyBannerSizeAndChannelListSize {0} {1} {2} {3} {4}", CurrentTab(), list ? list->y() : 0,
+                     banner ? banner->height() : 0, filters ? filters->height() : 0, filters && filters->isVisible());
 }
 
 void HomeLobby::RefreshChannelList() {

@@ -63,6 +63,7 @@ private:
     void RestoreView();
     void ShowView(View next, bool instantAction);
     void GetChannelList(bool instantAction);
+    void LogLayoutChange() const;
     void RefreshChannelList();
 
     void OnBack();

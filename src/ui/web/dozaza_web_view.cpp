@@ -19,7 +19,7 @@ void DozazaWebView::Open(const QString& url, Callback callback) {
     page->OnLoaded.Add(this,
                        [](const QString& address) { Debug::Log("DozazaWebView:: Webview_OnPageFinished " + address); });
     page->OnMessage.Add(this, [this](const PageBridge::Message& message) {
-        Debug::Log("DozazaWebView:: Webview_OnReceivedData dozazawebview");
+        Debug::Log("DozazaWebView:: Webview_OnReceivedData " + message.scheme + ' ' + message.host);
         Debug::Log("DozazaWebView:: Webview_OnReceivedData msg: " + message.name.value_or(QString()));
         if (const Callback callback = onCallback_) callback(message.name, message.data);
     });
@@ -27,7 +27,16 @@ void DozazaWebView::Open(const QString& url, Callback callback) {
     Application::Instance().OnBack.Add(this, &DozazaWebView::OnClosed);
 
     page->Load(url);
-    Debug::LogFormat("DozazaWebView Open: Show -> Result: {0}", !page->failed);
+    // The page tells how it went once it has come or failed, which may well be later.
+    const QPointer<WebPage> shown = page;
+    const auto logResult = [shown] {
+        if (shown) Debug::LogFormat("DozazaWebView Open: Show -> Result: {0}", !shown->failed);
+    };
+    if (!page->waiting) return logResult();
+    // Whoever ends the wait sets the outcome just after.
+    connect(
+        page, &WebPage::waitingChanged, this, [this, logResult] { Invoke("ShowResult", 0, logResult); },
+        Qt::SingleShotConnection);
 }
 
 void DozazaWebView::OnClosed() {

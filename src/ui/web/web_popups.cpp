@@ -14,13 +14,13 @@ constexpr int kHeight = Stage::kCanvasSize.height();
 
 }  // namespace
 
-void WebPopup::OpenPage(const QString& address, QMargins margins) {
+void WebPopup::OpenPage(const QString& address, QMargins margins, const QString& messageLine) {
     if (!IsShown()) return;
     pageFrame = QRect({}, Stage::kCanvasSize).marginsRemoved(margins);
     auto* webView = Component::Create<WebView>(this);
     OnHideStarted.Add(webView, &WebView::Close);
-    const auto onMessage = [this](const QString& message, const QString&) {
-        Debug::Log(popupName() + " OnCallbackWebView " + message);
+    const auto onMessage = [this, messageLine](const QString& message, const QString&) {
+        Debug::Log(messageLine + message);
         if (message == PageBridge::kExit) Hide();
     };
     webView->Open(address, onMessage, true, margins);
@@ -28,7 +28,7 @@ void WebPopup::OpenPage(const QString& address, QMargins margins) {
 
 void PopupWebView::Start() {
     constexpr int kSide = kWidth * 50 / 720;
-    OpenPage(OpenURL, {kSide, kHeight * 100 / 1280, kSide, kHeight * 160 / 1280});
+    OpenPage(OpenURL, {kSide, kHeight * 100 / 1280, kSide, kHeight * 160 / 1280}, "PopupWebView OnCallbackWebView ");
 }
 
 void PopupSocial::Start() {
@@ -46,7 +46,7 @@ void PopupSocial::Start() {
     const QString account = "accountno=" + QUrl::toPercentEncoding(DataPool::MembershipInfo::Instance().Accountno);
     const QString nick = QUrl::toPercentEncoding(TargetNick);
     const QString page = nick.isEmpty() ? "list.php?" + account : "send.php?" + account + "&nick=" + nick;
-    OpenPage(Settings::Instance().Text("socialBaseUrl") + page, kMargins);
+    OpenPage(Settings::Instance().Text("socialBaseUrl") + page, kMargins, "PopupSocial OnCallbackWebView ");
 }
 
 }  // namespace Corvane

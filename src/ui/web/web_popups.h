@@ -15,7 +15,8 @@ class WebPopup : public Popup {
     CORVANE_PROPERTY(QRectF, pageFrame)
 
 protected:
-    void OpenPage(const QString& address, QMargins margins);
+    /// `messageLine` begins the log line of each message that the page sends.
+    void OpenPage(const QString& address, QMargins margins, const QString& messageLine);
 };
 
 /// `ShowPopupWith("PopupWebView", {{"OpenURL", address}})`.

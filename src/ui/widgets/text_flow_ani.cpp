@@ -17,6 +17,15 @@ void TextFlowAni::Awake() {
         connect(this, changed, this, &TextFlowAni::Restart);
     }
     connect(this, &QQuickItem::widthChanged, this, &TextFlowAni::Restart);
+    connect(this, &TextFlowAni::textChanged, this, &TextFlowAni::LogTexts);
+}
+
+// The view shows the text twice, the copy following the first while it scrolls.
+void TextFlowAni::LogTexts() const {
+    if (!IsActiveInHierarchy()) return;
+    for (int index = 0; index < 2; ++index) {
+        Debug::LogFormat("TextFlowAni texts[{0}].text: {1} {2}", index, text(), textWidth());
+    }
 }
 
 void TextFlowAni::OnDisable() {

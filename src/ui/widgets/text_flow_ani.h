@@ -37,6 +37,7 @@ protected:
 private:
     void Stop();
     void Restart();
+    void LogTexts() const;
     Routine Flow();
 
     Action callback_;

@@ -81,6 +81,8 @@ TEST_F(DataTablesJourney, AssetsThatAreNoTablesArePassedOver) {
     EXPECT_EQ(products.GetTicketName(1002, 0), "Sunday Major Ticket");
     EXPECT_TRUE(catalog.WheelDefines.empty());
     EXPECT_EQ(CountLogged("Readme is no table"), 1);
+    EXPECT_EQ(CountLogged("LoadAssests 3"), 1);
+    EXPECT_EQ(CountLogged("LoadAssets itemdefine item_id,"), 1);
 }
 
 TEST_F(DataTablesJourney, FaultyTablesAreReportedOnceAndTheOthersAreRead) {

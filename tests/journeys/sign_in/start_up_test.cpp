@@ -1,4 +1,6 @@
 #include "data/client_info.h"
+#include "data/server_info.h"
+#include "data/texts/time_text.h"
 #include "flow/session/farewells.h"
 #include "flow/session/gateway.h"
 #include "foundation/debug.h"
@@ -39,6 +41,9 @@ TEST_F(StartUp, AStoredTokenLeadsToTheLobbyWithoutAPage) {
     EXPECT_EQ(CountLogged("WebView"), 0);
     EXPECT_EQ(CountLogged(ConvertTo<QString>(account.at("token"))), 0);
     EXPECT_EQ(CountLogged(QString::number(MyInfo::Instance().OTP)), 0);
+    EXPECT_GE(CountLogged("DataPool.ServerInfo.Instance.StartDateRank_Ring " +
+                          CommonUtil::UtcText(DataPool::ServerInfo::Instance().StartDateRank_Ring)),
+              1);
     EXPECT_FALSE(Find("openLog"));
 }
 

@@ -138,6 +138,15 @@ TEST_F(WebPages, BothBridgesDeliverATokenUnchangedOnEveryPage) {
     PressBack();
     EXPECT_FALSE(wrapper);
     EXPECT_EQ(CountLogged("a&b") + CountLogged("a%26b"), 0);
+    EXPECT_EQ(CountLogged("DozazaWebView:: Webview_OnReceivedData dozazawebview host"), 1);
+    EXPECT_EQ(CountLogged("DozazaWebView Open: Show -> Result: True"), 1);
+
+    // A page that fails only once the engine has tried it.
+    Control({{"cmd", "web"}, {"path", "/signin"}, {"status", 503}});
+    const QPointer failing = Component::Create<DozazaWebView>(Stage::Instance().SceneLayer());
+    failing->Open(SandboxAddress() + "/signin", {});
+    AwaitEngine([&] { return CountLogged("DozazaWebView Open: Show -> Result: ") == 2; });
+    EXPECT_EQ(CountLogged("DozazaWebView Open: Show -> Result: False"), 1);
 }
 
 TEST_F(WebPages, OnlyTheClientsOwnPagesAreHeard) {

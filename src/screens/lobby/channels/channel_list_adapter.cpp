@@ -49,6 +49,21 @@ void ChannelListAdapter::Awake() {
     const auto follow = [this] { Guarded([this] { SetSubType(static_cast<SubType>(popupSubType())); }); };
     connect(this, &ChannelListAdapter::popupSubTypeChanged, this, follow);
     if (popupSubType != 0) follow();
+    const auto watchFilters = [this] {
+        if (TournamentListViewOption* filters = tlvo()) {
+            connect(filters, &TournamentListViewOption::isOnChanged, this, &ChannelListAdapter::LogFiltersShown,
+                    Qt::UniqueConnection);
+        }
+    };
+    connect(this, &ChannelListAdapter::tlvoChanged, this, watchFilters);
+    watchFilters();
+}
+
+void ChannelListAdapter::LogFiltersShown() const {
+    const TournamentListViewOption& filters = *tlvo();
+    const auto* rows = findChild<QQuickItem*>("tournaments");
+    Debug::LogFormat("ChannelListAdapter OnTournamentListViewOptionActive {0} {1} {2} {3}", filters.isOn(),
+                     filters.height(), rows ? rows->y() : 0, rows ? rows->height() : 0);
 }
 
 void ChannelListAdapter::OnEnable() {
@@ -115,12 +130,19 @@ void ChannelListAdapter::FillRows() {
 
 void ChannelListAdapter::OnUpdateChannelState() {
     if (!isInitialized_) return;
-    if (forPopup) return FillRows();
+    if (forPopup) {
+        Debug::LogFormat("ChannelListAdapter OnUpdateChannelStateForPopup update: {0} subType: {1} Data.Count: {2}",
+                         true, subType_, ShownRows().Count());
+        return FillRows();
+    }
 
     const SubType tab = DataPool::LobbyState::Instance().CurrentTab;
     Debug::LogFormat("ChannelListAdapter OnUpdateChannelState HomeLobby.CurrentTab: {0}", tab);
     if (!HasRowsFor(tab)) return;
-    if (tab != subType_) return SwitchTo(tab);
+    if (tab != subType_) {
+        Debug::LogFormat("ChannelListAdapter OnUpdateChannelState SetItem HomeLobby.CurrentTab: {0}", tab);
+        return SwitchTo(tab);
+    }
     if (ShownRows().Count() > 0) FillRows();
 }
 

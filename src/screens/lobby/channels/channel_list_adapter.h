@@ -37,6 +37,7 @@ public:
 
 private:
     void Awake() override;
+    void LogFiltersShown() const;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override { CancelInvoke(); }

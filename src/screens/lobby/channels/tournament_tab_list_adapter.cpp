@@ -2,6 +2,7 @@
 
 #include "data/lobby/lobby_state.h"
 #include "data/tournament/tournament_template_info.h"
+#include "foundation/terms.h"
 #include "screens/lobby/channels/tournament_list_view_option.h"
 
 namespace Corvane {
@@ -56,7 +57,8 @@ void TournamentTabListAdapter::RetrieveDataAndUpdate() {
     const auto models = TabsOfTemplate();
     for (const auto& tab : models) {
         Debug::LogFormat("TournamentTabListAdapter TournamentTab SetData tabText: {0} tabSetID: {1} tabSetImg: {2}",
-                         tab.tabText, tab.tabSetID, tab.tabSetImg);
+                         tab.tabText.isEmpty() ? QString() : CommonUtil::GetTranslation(tab.tabText), tab.tabSetID,
+                         tab.tabSetImg);
     }
     tabs.SetItems(models, KeyOf, RowOf);
     if (!tabs.Keys().contains(tabSetID())) tabSetID = "0";

@@ -30,7 +30,8 @@ void GoldButton::OnEnable() {
 
 void GoldButton::Refresh() {
     const int64_t gold = MyInfo::Instance().Gold();
-    interactable = gold > 0 && CanAfford(gold);
+    const bool canAfford = CanAfford(gold);
+    interactable = gold > 0 && canAfford;
 }
 
 bool GoldButton::CanAfford(int64_t gold) const {
@@ -48,6 +49,13 @@ void StartRight::OnClickButton() {
     QString tid;
     const uint32_t cid = GoldTableInfo::Instance().GetStartRightTID(GoldLobby::GameType(), EnterableChannels(), tid);
     cid != 0 ? join_.Begin(cid, tid) : CreateGoldTable::Offer();
+}
+
+bool CreateGoldTable::CanAfford(int64_t gold) const {
+    const QString cid = GoldLobby::CID();
+    Debug::LogFormat("OnGoldUpdated: {0} {1} {2}", ChannelInfo::Instance().GetChannelBuyin(cid), cid,
+                     MyInfo::Instance().Location());
+    return GoldButton::CanAfford(gold);
 }
 
 void CreateGoldTable::Offer(uint32_t cid) {

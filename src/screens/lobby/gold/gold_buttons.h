@@ -42,6 +42,9 @@ public:
     static void Offer(uint32_t cid = 0);
 
     Q_INVOKABLE void OnClickButton() const { Offer(); }
+
+private:
+    bool CanAfford(int64_t gold) const override;
 };
 
 }  // namespace Corvane

@@ -42,6 +42,7 @@ QVariantMap CommonRow(const IGoldTable& table, int tier) {
 }
 
 QVariantMap BaccaratRow(const GoldTableInfo::BaccaratTable& table) {
+    Debug::Log("GoldTableListAdapter Baccarat UpdateViews");
     QVariantMap row = CommonRow(table, BaccaratTier(table.CID));
     row["isAuto"] = table.Auto;
     row["round"] = table.Round();
@@ -72,6 +73,8 @@ void GoldTableListAdapter::OnEnable() {
     if (GoldLobby* lobby = GoldLobby::Instance()) follow(lobby->OnChangeGameType);
     SequenceLobby::Instance().Callback().AddCallbackWhileEnabled("OnGetGameTableInfo", this,
                                                                  &GoldTableListAdapter::OnGetGameTableInfo);
+    SequenceLobby::Instance().Callback().AddCallbackWhileEnabled("OnJoinChannel", this,
+                                                                 &GoldTableListAdapter::OnJoinChannel);
     InvokeRepeating("RefreshList", 0, kRefreshSeconds, [this] { RefreshList(); });
     ShowTables();
 }
@@ -92,6 +95,14 @@ void GoldTableListAdapter::ShowTables() {
 
     channels_.clear();
     for (const auto& table : tables) channels_.insert(table->TID, table->CID);
+    if (!isBaccarat && !tables.empty()) {
+        // The tables that have gone, as far as the unfolded one.
+        for (const QString& tid : freeRingTables.Keys()) {
+            if (channels_.contains(tid)) continue;
+            Debug::Log("GoldTableListAdapter OnUpdateGoldTableList unFoldTable remove " + tid);
+            if (tid == selectTID_) break;
+        }
+    }
     if (!channels_.contains(selectTID_)) selectTID_.clear();
 
     if (isBaccarat) {
@@ -108,6 +119,7 @@ void GoldTableListAdapter::ShowTables() {
 QVariantMap GoldTableListAdapter::FreeRingRow(const GoldTableInfo::FreeRingTable& table) const {
     const MyInfo& me = MyInfo::Instance();
     const bool unfolded = table.TID == selectTID_;
+    Debug::LogFormat("GoldTableListAdapter FreeRing UpdateViews TID: {0} unfold: {1}", table.TID, unfolded);
     QVariantMap row = CommonRow(table, FreeRingTier(table.CID));
     row["buyIn"] = table.BuyIn;
     row["ante"] = table.Ante;
@@ -138,6 +150,7 @@ void GoldTableListAdapter::OnGetGameTableInfo(const Json& data) {
 void GoldTableListAdapter::Unfold(const QString& tid, const Json& seats) {
     const auto index = static_cast<int>(freeRingTables.Keys().indexOf(tid));
     selectTID_ = index >= 0 ? tid : QString();
+    Debug::LogFormat("GoldTableListAdapter RequestChangeItemSize off: {0}", selectTID_.isEmpty());
     tableSeatList_ = seats;
     freeRingTables.Redraw();
     if (index >= 0) freeRingTables.ScrollTo(index);
@@ -146,7 +159,15 @@ void GoldTableListAdapter::Unfold(const QString& tid, const Json& seats) {
 void GoldTableListAdapter::OnClickJoin(const QString& tid) {
     USER::GetGameTableInfo::Instance().Send(tid);
     Debug::LogFormat("OnClick {0} {1}", channels_.value(tid), tid);
+    const QStringList& rows = isBaccarat ? baccaratTables.Keys() : freeRingTables.Keys();
+    enterTableIndex_ = static_cast<int>(rows.indexOf(tid));
     join_.Begin(channels_.value(tid), tid);
+}
+
+void GoldTableListAdapter::OnJoinChannel(const Json& success) {
+    Debug::LogFormat("GoldTableListAdapter OnJoinChannel obj: {0} enterTableIndex: {1}",
+                     QString::fromUtf8(WriteJson(success)), enterTableIndex_);
+    if (CommonUtil::ConvertTo<bool>(success)) enterTableIndex_ = -1;
 }
 
 void GoldTableListAdapter::OnClickCreate(const QString& tid) const {

@@ -36,6 +36,7 @@ private:
     void ShowTables();
     void OnGetGameTableInfo(const Json& data);
     void Unfold(const QString& tid, const Json& seats);
+    void OnJoinChannel(const Json& success);
     QVariantMap FreeRingRow(const DataPool::GoldTableInfo::FreeRingTable& table) const;
 
     /// Of the rows shown, by table id.
@@ -44,6 +45,8 @@ private:
     QString selectTID_;
     Json tableSeatList_;
     GoldTableJoin join_;
+    /// The row of the table being joined, for the log; -1 when none is.
+    int enterTableIndex_ = -1;
 };
 
 }  // namespace Corvane

@@ -94,6 +94,8 @@ void PopupTournamentTableListAdapter::ShowTables() {
 }
 
 QVariantList PopupTournamentTableListAdapter::PlayerList(const TableInfo& table) const {
+    Debug::LogFormat("PopupTournamentTablePlayerList SetPlayerList Count: {0} activeInHierarchy: {1}",
+                     table.TournamentPlayerInfos.size(), IsActiveInHierarchy());
     const int64_t bigBlind = BigBlind();
     QVariantList list;
     for (const TournamentPlayerInfo& player : table.TournamentPlayerInfos) {
