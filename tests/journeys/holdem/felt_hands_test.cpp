@@ -34,6 +34,8 @@ TEST_F(FeltTest, AThreeWayAllInShowsOddsAndPaysEachPotInTurn) {
     EXPECT_EQ(FacesIn("place3", true), "KH KS");
     EXPECT_EQ(FacesIn("board", true), "7D 9S KD");
     EXPECT_EQ(FacesIn("myPlace", true), "");
+    EXPECT_TRUE(Find("seat3/winner"));
+    EXPECT_TRUE(Find("seat3/odds")) << "the odds stay beside the winner mark";
 
     WaitFor("seat3/winAmount");
     EXPECT_EQ(TextOf("seat3/winAmount"), "+$60");
@@ -46,6 +48,13 @@ TEST_F(FeltTest, AThreeWayAllInShowsOddsAndPaysEachPotInTurn) {
     EXPECT_EQ(TextOf("seat1/stack"), "$0") << "not before the amount has risen";
     Step(2);
     ExpectTheDealersStacks();
+    EXPECT_EQ(FindAll("odds").size(), 3);
+
+    bool cleared = false;
+    Model().OnResetPlayerInfo.Add(this, [&] { cleared = true; });
+    Command("poker.hold", {{"on", false}});
+    StepUntil([&] { return cleared; }, 30, "the next hand");
+    EXPECT_FALSE(Find("odds"));
 }
 
 TEST_F(FeltTest, ASplitPotReachesBothWinnersTogether) {

@@ -13,7 +13,8 @@ protected:
     /// Names, stacks, tags and amounts all stay between the bars, and clear of each other and of the board.
     void ExpectNothingOverlaps() {
         QList<std::pair<QString, QRectF>> boxes;
-        for (const char* name : {"name", "stack", "action", "odds", "handRank", "amount", "blind", "board/card"}) {
+        for (const char* name :
+             {"name", "stack", "winner", "action", "state", "odds", "handRank", "amount", "blind", "board/card"}) {
             for (QQuickItem* item : FindAll(name)) {
                 const QRectF box = item->mapRectToItem(Stage::Instance().Canvas(), {QPointF(), item->size()});
                 const QString label = name + (' ' + item->property("text").toString());

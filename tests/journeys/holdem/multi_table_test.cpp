@@ -1,5 +1,7 @@
 #include "journeys/holdem/scene_test.h"
 #include "protocol/messages/lobby.h"
+#include "screens/holdem/felt/current_table.h"
+#include "screens/holdem/seats/player.h"
 
 namespace Corvane {
 namespace {
@@ -188,6 +190,60 @@ TEST_F(MultiTable, ThePlayerCanActAtBothTablesAfterARestart) {
     for (const Json& request : Requests(CTOS::C_BET_CALL)) called.insert(request["tid"]);
     EXPECT_EQ(called, (std::set<Json>{tids_[0], tids_[1]}));
 }
+
+/// Ada, Bo and Cy at seats 1, 3 and 5 of six, where Ada and Bo fold and Cy takes the blinds, while the screen shows
+/// another table of Ada's. Whether she taps that hand's table or it comes back when she leaves the other, its pot is
+/// paid to the seats of its own table. The table that she taps away from is heads-up and has no seat 5; the one that
+/// she leaves has six seats, and nobody at seat 5.
+class EndedByFolds : public MultiTable, public testing::WithParamInterface<bool> {
+protected:
+    bool ByLeaving() const { return GetParam(); }
+    QString Other() const { return tids_[0]; }
+    QString Winners() const { return tids_[1]; }
+
+    void SitAtBoth() {
+        Json ada = Me();
+        ada.update({{"seat", 1}, {"then", "fold"}});
+        Json bo = Caller("Bo", {"fold"});
+        bo["seat"] = 3;
+        Json cy = Caller("Cy");
+        cy["seat"] = 5;
+        tids_.append(LayTable({{"size", ByLeaving() ? 6 : 2}, {"players", {Me(), Caller("Bo")}}}));
+        tids_.append(LayTable({{"cid", kRingChannel + 1}, {"size", 6}, {"players", {ada, bo, cy}}}));
+        Launch();
+        StepUntil([&] { return Bar().size() == 3; });
+        SetSetting(GameSettingType::AutoFocus, "off");
+        Show(Other());
+    }
+};
+
+TEST_P(EndedByFolds, ItsPotGoesToTheWinnersSeatOfThatTable) {
+    SitAtBoth();
+    Deal(Winners(), {{"button", 1}});
+    StepUntil([&] { return HoldemTableManager::Instance().Item(Winners())->RecvEndGame; }, 60, "the end of the hand");
+    if (ByLeaving()) {
+        ChooseFromMenu("leave");
+        WaitForTable(Winners());
+    } else {
+        Show(Winners());
+    }
+
+    WaitFor("seat5/winAmount", 2);
+    const Json won = Control({{"cmd", "poker.results"}, {"tid", Winners()}}).at("hands").back().at("winners").at(0);
+    EXPECT_EQ(won.at("name"), "Cy");
+    EXPECT_EQ(TextOf("seat5/winAmount"), Holdem::TableAmountText(won.at("amount").get<int64_t>(), true));
+    EXPECT_TRUE(Find("seat5")->findChild<Holdem::Player*>()->winner) << "the winner mark is on Cy's view";
+    Step(3);
+    const Json state = TableState(Winners());
+    for (const Json& seat : state.at("seats")) {
+        EXPECT_EQ(TextOf(Format("seat{0}/stack", seat.at("seat").get<int>())),
+                  Holdem::TableAmountText(seat.at("chips").get<int64_t>()))
+            << seat.dump();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoWaysBack, EndedByFolds, testing::Bool(),
+                         [](const auto& test) { return test.param ? "ByLeavingTheOther" : "ByATap"; });
 
 }  // namespace
 }  // namespace Corvane

@@ -103,6 +103,20 @@ TEST_F(SeatLife, SitOutReturnMoveAndLeave) {
     EXPECT_EQ(LastRequest(CTOS::C_LEAVE_CHANNEL)["cid"], Json(QString::number(kRingChannel)));
 }
 
+TEST_F(SeatLife, ASitOutBookedInMidHandShowsBesideTheFold) {
+    const QString tid = SitAt(Three());
+    Deal(tid, Aces());
+    WaitForTurn();
+    ChooseFromMenu("away");
+    Tap("PopupInGameMenu/last");
+    Act("fold");
+    StepUntil([&] { return SeatOf(tid)["away"] == true; }, 10, "the sit-out");
+    Step(0.2);
+    EXPECT_EQ(TextOf("myPlace/action"), "Fold");
+    EXPECT_EQ(TextOf("myPlace/state"), "Away");
+    Picture("away_and_folded");
+}
+
 TEST_F(SeatLife, LeavingInTheMiddleOfAHandAsksFirst) {
     const QString tid = SitAt(Three());
     Deal(tid, Aces());

@@ -26,7 +26,6 @@ void ChipManager::Subscribe() {
 void ChipManager::OnSetTableInfoCompleted() {
     InitGame();
     DrawPots();
-    EndGame();
 }
 
 void ChipManager::OnBackground() {

@@ -33,6 +33,8 @@ public:
     void CheckPot();
     /// The bets are being swept, or wait to be.
     bool IsProgressToMainPotCo() const { return sweeping_; }
+    /// Pays out a hand that has ended. On a rebuild the felt calls it last, once the seats of the new table stand.
+    void EndGame();
 
 protected:
     void OnBackground() override;
@@ -58,7 +60,6 @@ private:
     void NewSidePile(QQuickItem* anchor);
     void ChangeGameState();
 
-    void EndGame();
     Routine PotToWinner();
     void PayWinner(const WinPotInfo& pot, const Winner& winner, bool lastWinner);
     void TournamentReBuy();

@@ -31,6 +31,7 @@ void Felt::Rebuild() {
     ObjectPool::Instance()->goldChips = model.IsFreeChannel();
     TableLayout::Instance()->Arrange(model.MaxPlayer, GameDefine::MAX_HAND_CARD());
     for (FeltView* view : Views()) view->OnSetTableInfoCompleted();
+    ChipManager::Instance()->EndGame();
 }
 
 }  // namespace Corvane::Holdem

@@ -9,7 +9,8 @@ namespace Corvane::Holdem {
 class FeltView;
 
 /// Everything on the table, as the root of HoldemFelt.qml. It starts the chip, seat and card managers once there is a
-/// table, and has them rebuild in that order: the seats put their bets on a cleared felt.
+/// table, and has them rebuild in that order: the seats put their bets on a cleared felt. A hand that has already
+/// ended is paid out after all three, to the seats of the table now shown.
 class Felt : public Component {
     Q_OBJECT
     QML_ELEMENT

@@ -15,8 +15,7 @@ HoldemPlayer {
         Raise: { term: "InGame/146", tone: FeltStyle.orange },
         Fold: { term: "InGame/143", tone: Qt.lighter(Theme.line, 1.3) }
     })
-    readonly property var status: winner ? { term: "InGame/137", tone: Qt.darker(Theme.gold, 1.3) }
-                                         : actions[betEffect] ?? { term: userState, tone: Theme.line }
+    readonly property var effect: actions[betEffect] ?? null
     readonly property bool dimmed: folded || userState !== ""
 
     onToppedUp: plate.flash(Theme.green)
@@ -66,28 +65,46 @@ HoldemPlayer {
         Icon { anchors.centerIn: parent; icon: "warning"; size: 32 }
     }
 
-    // Above open cards, which cover the avatar.
+    // Above open cards, which cover the avatar. Up to four tags stand here, so they are a little smaller than elsewhere.
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: player.handRank !== "" && !player.mine ? -115 : -94
+        y: -height - (player.handRank !== "" && !player.mine ? 75 : 54)
         spacing: 6
 
         Tag {
+            objectName: "winner"
+            visible: player.winner
+            height: 36
+            text: Tr.term("InGame/137")
+            tone: Qt.darker(Theme.gold, 1.3)
+            size: 24
+            solid: true
+        }
+        Tag {
             objectName: "action"
-            visible: player.status.term !== ""
-            height: 40
-            text: Tr.term(player.status.term)
-            tone: player.status.tone
-            size: 26
+            visible: player.effect !== null
+            height: 36
+            text: player.effect ? Tr.term(player.effect.term) : ""
+            tone: player.effect ? player.effect.tone : Theme.line
+            size: 24
+            solid: true
+        }
+        Tag {
+            objectName: "state"
+            visible: player.userState !== ""
+            height: 36
+            text: Tr.term(player.userState)
+            tone: Theme.line
+            size: 24
             solid: true
         }
         Tag {
             objectName: "odds"
-            visible: player.odds !== "" && !player.winner
-            height: 40
+            visible: player.odds !== ""
+            height: 36
             text: player.odds
             tone: player.bestOdds ? Qt.darker(Theme.green, 1.2) : Theme.line
-            size: 26
+            size: 24
             solid: true
         }
     }
