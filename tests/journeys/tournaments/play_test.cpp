@@ -258,6 +258,18 @@ TEST_F(Play, TheChipRankIsAskedOnlyOfAKnownTournament) {
     EXPECT_EQ(requests.front().at("mtt_id"), mttID);
 }
 
+TEST_F(Play, TheTableMarkShowsOursWhileTheTournamentsPictureIsOnItsWay) {
+    // The series has a table picture of its own, which does not come.
+    Control({{"cmd", "web"},
+             {"path", "/cdn/admin-mtt-background-images/table-series.png"},
+             {"status", 404},
+             {"times", 99}});
+    Begin({{"startInMs", 10 * kSecond}, {"mtt_show_id", "major"}});
+    TakeSeat();
+    EXPECT_EQ(WaitFor("tableMark")->property("name"), "table_mark");
+    EXPECT_FALSE(Find("tableLogo"));
+}
+
 TEST_F(Play, ASitAndGoFromItsFirstSeatToItsResult) {
     Launch();
     DataPool::GameSettingInfo::Instance().Set(CommonDefine::GameSettingType::CardOpen, "Off");

@@ -19,13 +19,22 @@ HoldemTableCloth {
         spacing: 2
         opacity: table.showPrint ? 1 : 0
 
-        Picture { anchors.horizontalCenter: parent.horizontalCenter; width: 300; height: 64; visible: table.mark !== ""; name: table.mark; opacity: 0.5 }
+        Picture {
+            objectName: "tableMark"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 300
+            height: 64
+            visible: table.hasMark
+            // Until the tournament's picture has been downloaded, the mark shows ours.
+            name: table.mark !== "" ? table.mark : "table_mark"
+            opacity: 0.5
+        }
         ChangeImgByCompany {
             objectName: "tableLogo"
             anchors.horizontalCenter: parent.horizontalCenter
             width: 350
             height: 80
-            visible: table.mark === "" && !table.isFinal
+            visible: !table.hasMark && !table.isFinal
             loc: "TableLogo"
             tint: table.gilded ? Theme.faded(Theme.gold, 0.55) : Theme.faded(Theme.text, 0.16)
         }
@@ -34,7 +43,7 @@ HoldemTableCloth {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 400
             height: 100
-            visible: table.mark === "" && table.isFinal
+            visible: !table.hasMark && table.isFinal
             loc: "FinalBanner"
 
             Label {
