@@ -1,3 +1,4 @@
+#include "platform/markup.h"
 #include "screens/holdem/holdem_main.h"
 #include "tournament_test.h"
 
@@ -268,6 +269,15 @@ TEST_F(Play, TheTableMarkShowsOursWhileTheTournamentsPictureIsOnItsWay) {
     TakeSeat();
     EXPECT_EQ(WaitFor("tableMark")->property("name"), "table_mark");
     EXPECT_FALSE(Find("tableLogo"));
+}
+
+TEST_F(Play, TheRankPlateShowsTheNumberOfPlayersInGrey) {
+    Begin({{"startInMs", 10 * kSecond}});
+    TakeSeat();
+    StepUntil([&] { return Text("rankButton") != "- / 18"; }, 5, "the chip rank");
+    const QString rank = TextOf("rankButton").section(' ', 0, 0);
+    EXPECT_EQ(Markup::ToHtml(WaitFor("rankButton/label")->property("markup").toString()),
+              rank + "<span style=\"color:#494949\"> / 18</span>");
 }
 
 TEST_F(Play, ASitAndGoFromItsFirstSeatToItsResult) {

@@ -13,7 +13,7 @@ Item {
         width: plate.width
         height: plate.height
 
-        CornerPlate { id: plate; objectName: "rankButton"; icon: "ranking"; text: myRank.rank + " / " + myRank.total; onClicked: myRank.OnClick() }
+        CornerPlate { id: plate; objectName: "rankButton"; icon: "ranking"; markup: myRank.label; onClicked: myRank.OnClick() }
     }
     Addon {
         id: addon
