@@ -1,3 +1,4 @@
+#include "data/tournament/tournament_rank_info.h"
 #include "platform/markup.h"
 #include "screens/holdem/holdem_main.h"
 #include "tournament_test.h"
@@ -278,6 +279,19 @@ TEST_F(Play, TheRankPlateShowsTheNumberOfPlayersInGrey) {
     const QString rank = TextOf("rankButton").section(' ', 0, 0);
     EXPECT_EQ(Markup::ToHtml(WaitFor("rankButton/label")->property("markup").toString()),
               rank + "<span style=\"color:#494949\"> / 18</span>");
+}
+
+TEST_F(Play, ThePrizeAndTheStandingsAreAskedForFromTheTable) {
+    Begin({{"startInMs", 10 * kSecond}});
+    TakeSeat();
+    Tap("tournamentPrize");
+    EXPECT_EQ(LastRequest(CTOS::C_TOURNAMENT_PRIZE_AMOUNT).at("mtt_id"), mttID);
+    Tap("tournamentRanking");
+    EXPECT_EQ(LastRequest(CTOS::C_TOURNAMENT_CHIP_RANK_LIST).at("mtt_id"), mttID);
+    const auto& standings = DataPool::TournamentRankInfo::Instance();
+    StepUntil([&] { return standings.TotalCount() == 18; }, 5, "the standings");
+    EXPECT_EQ(standings.MTTID, mttID);
+    Picture("table_controls");
 }
 
 TEST_F(Play, ASitAndGoFromItsFirstSeatToItsResult) {
