@@ -67,6 +67,10 @@ QString UiBridge::SkinPicture(const QString& name) const {
     return SkinManager::Instance().GetSprite(name);
 }
 
+QString UiBridge::CompanyPicture(const QString& location) const {
+    return SkinManager::Instance().ChangeImgByCompany(location);
+}
+
 QString UiBridge::PictureUrl(const QString& name, QSizeF pixels, double radius, const QColor& tint) const {
     const QSize size = pixels.toSize();
     if (name.isEmpty() || size.isEmpty()) return {};

@@ -25,6 +25,7 @@ public:
     Q_INVOKABLE QString Translate(const QString& term) const;
     Q_INVOKABLE QString ToHtml(const QString& markup) const;
     Q_INVOKABLE QString SkinPicture(const QString& name) const;
+    Q_INVOKABLE QString CompanyPicture(const QString& location) const;
     Q_INVOKABLE QString PictureUrl(const QString& name, QSizeF pixels, double radius, const QColor& tint) const;
     Q_INVOKABLE void PlayCommonSound(const QString& name) const;
 };

@@ -1,5 +1,6 @@
 #include <QQmlComponent>
 
+#include "engine/application.h"
 #include "engine/scene_manager.h"
 #include "engine/stage.h"
 #include "foundation/corvane_environment.h"
@@ -224,8 +225,17 @@ TEST_F(Foundation, WithoutSettingsTheZoneIsLocalWithNoAddresses) {
 }
 
 TEST_F(Foundation, SkinsFollowTheCompany) {
-    EXPECT_EQ(SkinManager::Instance().GetSprite("CORVANE_LOGO"), "OSTREL_LOGO");
-    EXPECT_EQ(SkinManager::Instance().GetSprite("corvane_LOGO"), "");
+    SkinManager& skins = SkinManager::Instance();
+    EXPECT_EQ(skins.GetSprite("CORVANE_LOGO"), "OSTREL_LOGO");
+    EXPECT_EQ(skins.GetSprite("corvane_LOGO"), "");
+    // Each place at the table has the edition's own picture.
+    EXPECT_EQ(skins.ChangeImgByCompany("TableLogo"), "Ostrel_TableLogo");
+    EXPECT_EQ(skins.ChangeImgByCompany("FinalBanner"), "Ostrel_FinalBanner");
+    EXPECT_EQ(skins.ChangeImgByCompany("Nowhere"), "");
+
+    const QString company = std::exchange(Application::Instance().companyName, " Ab Cd ");
+    EXPECT_EQ(SkinManager::CompanyImageName("TableLogo"), "AbCd_TableLogo");
+    Application::Instance().companyName = company;
 }
 
 TEST(Email, Addresses) {

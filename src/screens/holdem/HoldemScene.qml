@@ -30,6 +30,6 @@ HoldemMain {
         Label { text: main.tmtInfo; size: Theme.small }
     }
     BottomButtonsView { anchors.fill: parent }
-    TournamentLayer { anchors.fill: parent }
+    TournamentLayer { anchors.fill: parent; scene: main }
     InGameTimerView { anchors.fill: parent }
 }

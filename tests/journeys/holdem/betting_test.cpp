@@ -148,6 +148,19 @@ TEST_F(Betting, APreselectedCallGoesOutAtTheTurnUnlessThePriceRises) {
     EXPECT_EQ(CountOf(CTOS::C_BET_CHECK) + CountOf(CTOS::C_BET_CALL), 0);
 }
 
+TEST_F(Betting, APreselectedRaiseLapsesWhenTheTurnLeavesNoRaise) {
+    // Ada, the small blind, chooses to raise; Cy's raise just before her turn then costs all her chips.
+    const QString tid = SitAt({{"players", {Me(Dollars(5)), Caller("Bo"), Caller("Cy", {"raise 5000000"})}}});
+    Deal(tid, Aces(3));
+    Tap("bookRaise");
+    EXPECT_EQ(HoldemTableManager::Instance().GetBookBetting(tid), GameDefine::BookBetting::Raise);
+    WaitForTurn();
+    EXPECT_EQ(TextOf("betting"), "Fold All-in");
+    EXPECT_FALSE(Find("raiseGauge")) << "a gauge without a confirm over the cards";
+    EXPECT_EQ(HoldemTableManager::Instance().GetBookBetting(tid), GameDefine::BookBetting::None);
+    EXPECT_EQ(CountOf(CTOS::C_BET_ALLIN) + CountOf(CTOS::C_BET_FOLD), 0);
+}
+
 TEST_F(Betting, ATurnThatRunsOutFoldsAndClosesTheGauge) {
     const QString tid = SitAt(Three());
     Deal(tid, Aces());

@@ -1,4 +1,5 @@
 #include "felt_test.h"
+#include "screens/holdem/cards/card_open_modes.h"
 #include "tables/holdem/holdem_table_manager.h"
 
 namespace Corvane {
@@ -30,6 +31,20 @@ TEST_F(CardOpenTest, SlidingTheTopCardAsideOpensTheHand) {
     Drag({500, 1000}, {760, 1010});
     Step(0.15);
     SavePicture("holdem/felt_slide_aside");
+    Step(0.5);
+    ExpectCardsAtTheSeat();
+}
+
+TEST_F(CardOpenTest, TheSlideHintGoesAtTheFirstMoveNotAtThePress) {
+    DealWith("Slide");
+    auto* slide = static_cast<Holdem::CardOpenSlide*>(WaitFor("slide"));
+    slide->Press({500, 1000});
+    StepFrame();
+    EXPECT_TRUE(Find("slide/hint")) << "a finger resting on the card";
+    slide->Drag({503, 1000});
+    StepFrame();
+    EXPECT_FALSE(Find("slide/hint"));
+    slide->Release();
     Step(0.5);
     ExpectCardsAtTheSeat();
 }

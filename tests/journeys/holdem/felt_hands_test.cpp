@@ -1,5 +1,7 @@
+#include "engine/clock.h"
 #include "felt_test.h"
 #include "flow/game/sequence_game.h"
+#include "screens/holdem/cards/river_card_ani.h"
 
 namespace Corvane {
 namespace {
@@ -55,6 +57,38 @@ TEST_F(FeltTest, AThreeWayAllInShowsOddsAndPaysEachPotInTurn) {
     Command("poker.hold", {{"on", false}});
     StepUntil([&] { return cleared; }, 30, "the next hand");
     EXPECT_FALSE(Find("odds"));
+}
+
+TEST_F(FeltTest, TheRiverCreepsOutOnItsDiagonalAndItsCoverSlidesAwayUnderTheMask) {
+    SitDown({{"players", {Player("Ada", 1, "call"), Player("Bo", 2, "call")}}});
+    Deal({{"board", kBoard}});
+    auto* river = static_cast<Holdem::RiverCardAni*>(WaitFor("riverReveal", 120));
+    const Uptime shown = Clock::Now();
+    QQuickItem* front = river->front();
+    QQuickItem* back = river->back();
+
+    StepUntil([&] { return front->rotation() != 0; }, 6, "the tilt");
+    // Blown up in 0.3 s, then 72 units up and to the right at 25 a second.
+    EXPECT_NEAR(ToSeconds(Clock::Now() - shown), 0.3 + std::hypot(50, 52) / 25, 0.1);
+    EXPECT_NEAR(front->x(), 50, 0.5);
+    EXPECT_NEAR(front->y(), -52, 0.5);
+
+    StepUntil([&] { return back->x() >= 99.9; }, 2, "the cover's slide");
+    EXPECT_EQ(back->opacity(), 1);
+    EXPECT_TRUE(Find("riverReveal/mask")->clip());
+    WaitUntilGone("riverReveal", 2);
+    EXPECT_EQ(FacesIn("board"), "2C 4H 7D 9S KD");
+}
+
+TEST_F(FeltTest, AFlipTurnsAtTheTweensOwnPace) {
+    SitDown({{"players", {Player("Ada", 1, "wait"), Player("Bo", 2, "wait")}}});
+    Deal();
+    auto* card = static_cast<Holdem::Card*>(WaitFor("myPlace/card"));
+    Step(0.5);
+    card->Flip(true, 0.2);
+    Step(0.1);
+    // Easing out, the card is well past the middle of its quarter turn half-way through it.
+    EXPECT_GT(card->property("flip").toDouble(), 60);
 }
 
 TEST_F(FeltTest, ASplitPotReachesBothWinnersTogether) {

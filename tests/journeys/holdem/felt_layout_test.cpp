@@ -1,4 +1,5 @@
 #include "felt_test.h"
+#include "screens/holdem/felt/table.h"
 
 namespace Corvane {
 namespace {
@@ -79,6 +80,18 @@ TEST_F(FeltTest, AReservationShowsWhereItsSeatIsDrawn) {
     EXPECT_EQ(FindAll("reserved").size(), 1);
     EXPECT_TRUE(Find("place1/reserved"));
     EXPECT_EQ(TextOf("place9/name"), "Bo");
+}
+
+TEST_F(FeltTest, TheFeltCarriesTheEditionsLogoAndOnTheFinalTableItsBanner) {
+    SitDown({{"players", {Player("Ada", 1, "wait"), Player("Bo", 2, "wait")}}});
+    EXPECT_EQ(WaitFor("tableLogo")->property("name"), "Ostrel_TableLogo");
+    EXPECT_FALSE(Shows("CORVANE"));
+    SavePicture("holdem/felt_logo");
+
+    Holdem::Table::Instance()->ShowFinalTableDeco();
+    EXPECT_EQ(WaitFor("finalBanner")->property("name"), "Ostrel_FinalBanner");
+    EXPECT_FALSE(Find("tableLogo"));
+    SavePicture("holdem/felt_final_banner");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
+#include "flow/game/game_manager.h"
 #include "journeys/holdem/scene_test.h"
 #include "protocol/messages/lobby.h"
 #include "screens/holdem/felt/current_table.h"
+#include "screens/holdem/multi_table/table_button_manager.h"
 #include "screens/holdem/seats/player.h"
 
 namespace Corvane {
@@ -172,6 +174,27 @@ TEST_F(MultiTable, ThePlayerCanActAgainAfterADropInMidHand) {
     EXPECT_EQ(CountOf(CTOS::C_BET_CHECK), 3);
     Step(3);
     ExpectMyStackIsTheDealers(tids_[0]);
+}
+
+TEST_F(MultiTable, AReconnectionShowsNoSlotUntilTheTablesReturnAndAHeldOneKeepsItsPlace) {
+    SitAtTables(2);
+    // The first table is being moved, as a tournament moves its players, when the connection drops.
+    Holdem::TableButtonManager::Instance()->HoldTable(tids_[0], true, false);
+    GameManager::Instance().OnResetTableButtons.Raise();
+    StepFrame();
+    EXPECT_THAT(Bar(), testing::IsEmpty()) << "nothing to add a table with while the joined ones are on their way";
+
+    auto& registry = HoldemTableManager::Instance();
+    for (const QString& tid : {tids_[1], tids_[0]}) registry.OnAddTable.Raise(tid, true);
+    StepFrame();
+    EXPECT_THAT(Bar(), ElementsAre(tids_[0], tids_[1], ""));
+
+    // Held behind a free button, it still takes its own table.
+    Holdem::TableButtonManager::Instance()->HoldTable(tids_[1], true, false);
+    GameManager::Instance().OnResetTableButtons.Raise();
+    for (const QString& tid : {tids_[1], tids_[0]}) registry.OnAddTable.Raise(tid, true);
+    StepFrame();
+    EXPECT_THAT(Bar(), testing::UnorderedElementsAre(tids_[0], tids_[1], ""));
 }
 
 TEST_F(MultiTable, ThePlayerCanActAtBothTablesAfterARestart) {

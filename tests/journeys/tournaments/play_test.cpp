@@ -1,3 +1,5 @@
+#include "data/tournament/tournament_rank_info.h"
+#include "platform/markup.h"
 #include "screens/holdem/holdem_main.h"
 #include "tournament_test.h"
 
@@ -256,6 +258,40 @@ TEST_F(Play, TheChipRankIsAskedOnlyOfAKnownTournament) {
     const auto requests = Requests(CTOS::C_TOURNAMENT_MY_CHIP_RANK);
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests.front().at("mtt_id"), mttID);
+}
+
+TEST_F(Play, TheTableMarkShowsOursWhileTheTournamentsPictureIsOnItsWay) {
+    // The series has a table picture of its own, which does not come.
+    Control({{"cmd", "web"},
+             {"path", "/cdn/admin-mtt-background-images/table-series.png"},
+             {"status", 404},
+             {"times", 99}});
+    Begin({{"startInMs", 10 * kSecond}, {"mtt_show_id", "major"}});
+    TakeSeat();
+    EXPECT_EQ(WaitFor("tableMark")->property("name"), "table_mark");
+    EXPECT_FALSE(Find("tableLogo"));
+}
+
+TEST_F(Play, TheRankPlateShowsTheNumberOfPlayersInGrey) {
+    Begin({{"startInMs", 10 * kSecond}});
+    TakeSeat();
+    StepUntil([&] { return Text("rankButton") != "- / 18"; }, 5, "the chip rank");
+    const QString rank = TextOf("rankButton").section(' ', 0, 0);
+    EXPECT_EQ(Markup::ToHtml(WaitFor("rankButton/label")->property("markup").toString()),
+              rank + "<span style=\"color:#494949\"> / 18</span>");
+}
+
+TEST_F(Play, ThePrizeAndTheStandingsAreAskedForFromTheTable) {
+    Begin({{"startInMs", 10 * kSecond}});
+    TakeSeat();
+    Tap("tournamentPrize");
+    EXPECT_EQ(LastRequest(CTOS::C_TOURNAMENT_PRIZE_AMOUNT).at("mtt_id"), mttID);
+    Tap("tournamentRanking");
+    EXPECT_EQ(LastRequest(CTOS::C_TOURNAMENT_CHIP_RANK_LIST).at("mtt_id"), mttID);
+    const auto& standings = DataPool::TournamentRankInfo::Instance();
+    StepUntil([&] { return standings.TotalCount() == 18; }, 5, "the standings");
+    EXPECT_EQ(standings.MTTID, mttID);
+    Picture("table_controls");
 }
 
 TEST_F(Play, ASitAndGoFromItsFirstSeatToItsResult) {

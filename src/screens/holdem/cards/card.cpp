@@ -81,7 +81,7 @@ void Card::ChangeParent(QQuickItem* parent, double duration, Action done) {
 }
 
 void Card::Flip(bool toBack, double duration, Action done) {
-    Animate(this).Number("flip", CARD_ROTATE_Y_90, duration).SetEase(Ease::InQuad).OnComplete([=, this] {
+    Animate(this).Number("flip", CARD_ROTATE_Y_90, duration).OnComplete([=, this] {
         toBack ? SetBack() : SetFront();
         Animate(this).Number("flip", 0, duration).OnComplete(done);
     });

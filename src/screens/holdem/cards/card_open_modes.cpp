@@ -75,11 +75,13 @@ QPointF CardOpenSlide::RightCardPos() const {
 void CardOpenSlide::Press(QPointF pointer) {
     mousePos_ = pointer;
     selectDir_ = false;
-    Touch();
+    CardOpen::Instance()->HideSelectType();
 }
 
 void CardOpenSlide::Drag(QPointF pointer) {
     if (!mousePos_) return;
+    // The hint has done its work once the card moves, not while a finger only rests on it.
+    showArrow = false;
     const QPointF travel = pointer - *mousePos_;
     if (!selectDir_) {
         if (std::abs(travel.x()) <= kAxisLimit && std::abs(travel.y()) <= kAxisLimit) return;

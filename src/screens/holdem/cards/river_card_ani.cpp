@@ -1,5 +1,6 @@
 #include "screens/holdem/cards/river_card_ani.h"
 
+#include "engine/transform.h"
 #include "foundation/sounds.h"
 #include "screens/holdem/cards/card.h"
 #include "screens/holdem/cards/card_manager.h"
@@ -9,15 +10,22 @@ namespace Corvane::Holdem {
 
 using namespace GameDefine;
 
+namespace {
+
+// Where the face creeps out from behind the cover: up and to the right, and y points down.
+constexpr QPointF kFrontOut{50, -52};
+
+}  // namespace
+
 void RiverCardAni::Reset() {
     KillTweens(std::exchange(riverCard_, nullptr));
     KillTweens(this);
+    masked = false;
     setScale(CARD_SCALE_SMALL);
     for (QQuickItem* part : {back(), front()}) {
         KillTweens(part);
-        part->setX(0);
+        part->setPosition({});
         part->setRotation(0);
-        part->setOpacity(1);
     }
     front()->setVisible(false);
     SetActive(false);
@@ -36,17 +44,17 @@ void RiverCardAni::Play(Card* card, QQuickItem* riverCardPos, Action completeCal
 Routine RiverCardAni::Reveal(QQuickItem* riverCardPos, Action completeCallback) {
     co_await Animate(this).Scale(CARD_SCALE_RIVERCARD, 0.3);
 
+    masked = true;
     front()->setVisible(true);
     riverCard_->shadow = true;
     Animate(back).Number("x", 20, 10).SetSpeedBased();
-    co_await Animate(front).Number("x", 50, 25).SetSpeedBased();
+    co_await Animate(front).LocalMove(Transform::LocalPosition(front()) + kFrontOut, 25).SetSpeedBased();
 
     Animate(back).Number("x", 40, 0.5);
     co_await Animate(front).Rotate(-22, 0.45);
 
     KillTweens(back);
     Animate(back).Number("x", 100, 0.5);
-    Animate(back).Fade(0, 0.3).SetDelay(0.2);
     Animate(front).Rotate(0, 0.2);
     co_await Seconds(0.08);
     riverCard_->shadow = false;

@@ -16,6 +16,8 @@ class RiverCardAni : public Component, public SceneInstance<RiverCardAni> {
     /// What is moved and turned, and the anchor inside it that carries the card.
     CORVANE_PROPERTY(QQuickItem*, front)
     CORVANE_PROPERTY(QQuickItem*, cardPos)
+    /// Clips the reveal to its window, so that the cover slides away out of sight.
+    CORVANE_PROPERTY(bool, masked)
 
 public:
     void Play(Card* card, QQuickItem* riverCardPos, Action completeCallback);

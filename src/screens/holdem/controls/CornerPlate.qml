@@ -8,6 +8,8 @@ Pressable {
 
     property alias icon: glyph.icon
     property alias text: label.text
+    // Our own text with its tags, in place of `text`.
+    property string markup
     property color tone: Theme.gold
 
     implicitWidth: line.implicitWidth + 2 * Theme.gap
@@ -20,6 +22,7 @@ Pressable {
         spacing: 10
 
         Icon { id: glyph; size: 38; tint: plate.tone }
-        Label { id: label; size: 30; bold: true; color: plate.tone }
+        Label { id: label; visible: plate.markup === ""; size: 30; bold: true; color: plate.tone }
+        RichLabel { objectName: "label"; visible: plate.markup !== ""; markup: plate.markup; wrapMode: Text.NoWrap; size: 30; bold: true; color: plate.tone }
     }
 }

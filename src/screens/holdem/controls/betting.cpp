@@ -80,20 +80,23 @@ void Betting::OnEnable() {
     betAmount_ = model.MinRaise();
     const int64_t chips = model.MyGameChips();
     raiseButton()->Set(betAmount_ < chips ? BetButton::Raise : BetButton::AllIn, std::min(betAmount_, chips));
-    raiseButton()->SetActive(!model.IsAllIn() && !model.IsAllPlayerAllIn() && model.IsActivateRaiseBtn());
+    const bool showsRaise = !model.IsAllIn() && !model.IsAllPlayerAllIn() && model.IsActivateRaiseBtn();
+    raiseButton()->SetActive(showsRaise);
 
-    CarryOutBookedBet();
+    CarryOutBookedBet(showsRaise && betAmount_ < chips);
 }
 
 void Betting::OnDisable() {
     raiseGauge()->SetActive(false);
 }
 
-void Betting::CarryOutBookedBet() {
+void Betting::CarryOutBookedBet(bool canRaise) {
     const QString tid = Model().TID;
     const std::optional<BetButton> booked = ActionOf(Registry().GetBookBetting(tid));
     if (!booked) return;
     Registry().SetBookBetting(tid, GameDefine::BookBetting::None);
+    // The bets since it was chosen may leave nothing to raise with: the gauge would have no confirm.
+    if (*booked == BetButton::Raise && !canRaise) return;
     OnClickBetButton(*booked);
 }
 

@@ -52,7 +52,8 @@ protected:
     void OnDisable() override;
 
 private:
-    void CarryOutBookedBet();
+    /// A raise chosen in advance lapses unless `canRaise`: the turn offers a raise, not only an all-in.
+    void CarryOutBookedBet(bool canRaise);
 
     int64_t betAmount_ = 0;
 };

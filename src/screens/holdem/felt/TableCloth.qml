@@ -19,15 +19,45 @@ HoldemTableCloth {
         spacing: 2
         opacity: table.showPrint ? 1 : 0
 
-        Picture { anchors.horizontalCenter: parent.horizontalCenter; width: 300; height: 64; visible: table.mark !== ""; name: table.mark; opacity: 0.5 }
-        Label {
+        Picture {
+            objectName: "tableMark"
             anchors.horizontalCenter: parent.horizontalCenter
-            visible: table.mark === ""
-            text: Tr.term(table.isFinal ? "Felt/FinalTable" : "Felt/Logo")
-            color: table.gilded ? Theme.faded(Theme.gold, 0.55) : Theme.faded(Theme.text, 0.16)
-            size: 48
-            bold: true
-            font.letterSpacing: 12
+            width: 300
+            height: 64
+            visible: table.hasMark
+            // Until the tournament's picture has been downloaded, the mark shows ours.
+            name: table.mark !== "" ? table.mark : "table_mark"
+            opacity: 0.5
+        }
+        ChangeImgByCompany {
+            objectName: "tableLogo"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 350
+            height: 80
+            visible: !table.hasMark && !table.isFinal
+            loc: "TableLogo"
+            tint: table.gilded ? Theme.faded(Theme.gold, 0.55) : Theme.faded(Theme.text, 0.16)
+        }
+        ChangeImgByCompany {
+            objectName: "finalBanner"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 400
+            height: 100
+            visible: !table.hasMark && table.isFinal
+            loc: "FinalBanner"
+
+            Label {
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: -3
+                width: parent.width * 0.6
+                horizontalAlignment: Text.AlignHCenter
+                fontSizeMode: Text.HorizontalFit
+                text: Tr.term("Felt/FinalTable")
+                color: Theme.textOnGold
+                size: 40
+                bold: true
+                font.letterSpacing: 4
+            }
         }
         Label {
             objectName: "blinds"

@@ -19,10 +19,13 @@ int FreeRingColor(uint32_t cid) {
     return stake <= 3 ? 0 : stake <= 7 ? 3 : stake <= 9 ? 4 : stake <= 11 ? 1 : 2;
 }
 
-QString TournamentPicture(uint32_t mttID) {
+QString TournamentPictureFile(uint32_t mttID) {
     const auto tournament = DataPool::ChannelInfo::Instance().GetMTTInfo(mttID);
-    const QString file = tournament ? tournament->TableImg() : QString();
-    if (file.isEmpty()) return {};
+    return tournament ? tournament->TableImg() : QString();
+}
+
+/// Empty while the picture has not been downloaded.
+QString DownloadedPicture(const QString& file) {
     const auto* image = ImgDownloadManager::Instance().Get(ImgDownloadManager::Type::Tournament, file, file);
     return image ? image->Sprite : QString();
 }
@@ -47,7 +50,9 @@ void Table::OnSetTableInfoCompleted() {
     colorIndex = std::clamp(ColorIndex(), 0, kLastColor);
     ground = model.IsGoldTournamentChannel() ? Ground::GoldTournament : Ground::Normal;
     if (model.IsTournamentChannel() && model.IsMTTFinalTable) ShowFinalTableDeco();
-    mark = model.IsTournamentChannel() ? TournamentPicture(model.MTT_ID) : QString();
+    const QString markFile = model.IsTournamentChannel() ? TournamentPictureFile(model.MTT_ID) : QString();
+    hasMark = !markFile.isEmpty();
+    mark = hasMark ? DownloadedPicture(markFile) : QString();
     UpdateBlindNAnteInfo();
     blindUpTimer_->SetActive(false);
     UpdateNextBlinupTimer();

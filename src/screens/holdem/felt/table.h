@@ -23,7 +23,9 @@ public:
     CORVANE_PROPERTY(QString, blinds)
     /// Empty without an ante.
     CORVANE_PROPERTY(QString, ante)
-    /// A tournament's own picture, shown in place of the logo.
+    /// The tournament has a picture of its own, shown in place of the logo.
+    CORVANE_PROPERTY(bool, hasMark)
+    /// That picture once it has been downloaded; until then the mark shows a picture of ours.
     CORVANE_PROPERTY(QString, mark)
 
 public:

@@ -74,16 +74,21 @@ void TableButtonManager::HoldTable(const QString& tid, bool hold, bool clear) {
 }
 
 void TableButtonManager::Reset() {
-    for (TableButton* button : tableButtons_) button->Set({});
-    Arrange();
+    // Nothing shows until the tables come back; a held button keeps its table id for the one that it waits for.
+    for (TableButton* button : tableButtons_) {
+        button->Clear();
+        button->SetActive(false);
+    }
 }
 
 void TableButtonManager::OnAddTable(const QString& tid) {
     const HoldemTablePtr table = Registry().Item(tid);
     const QString cid = table ? table->CID : QString();
-    const auto found = std::ranges::find_if(tableButtons_, [&](const TableButton* button) {
-        return (button->Hold && button->CID == cid) || button->tid() == tid || !HasTable(button);
+    // After a reset free buttons may stand before a held one, which still goes first.
+    auto found = std::ranges::find_if(tableButtons_, [&](const TableButton* button) {
+        return (button->Hold && button->CID == cid) || button->tid() == tid;
     });
+    if (found == tableButtons_.end()) found = std::ranges::find_if(tableButtons_, std::not_fn(HasTable));
     if (found == tableButtons_.end()) return;
 
     TableButton* button = *found;

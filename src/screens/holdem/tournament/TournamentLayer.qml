@@ -4,6 +4,10 @@ import Corvane.Ui
 
 // What a tournament adds to the scene.
 Item {
+    id: layer
+
+    required property HoldemMain scene
+
     TournamentMyRankBtn {
         id: myRank
 
@@ -13,7 +17,17 @@ Item {
         width: plate.width
         height: plate.height
 
-        CornerPlate { id: plate; objectName: "rankButton"; icon: "ranking"; text: myRank.rank + " / " + myRank.total; onClicked: myRank.OnClick() }
+        CornerPlate { id: plate; objectName: "rankButton"; icon: "ranking"; markup: myRank.label; onClicked: myRank.OnClick() }
+    }
+    Row {
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.gap
+        y: myRank.y + myRank.height + 12
+        visible: myRank.visible
+        spacing: 8
+
+        IconButton { objectName: "tournamentPrize"; width: 84; height: 84; icon: "trophy"; onClicked: layer.scene.OnClickPrize() }
+        IconButton { objectName: "tournamentRanking"; width: 84; height: 84; icon: "crown"; onClicked: layer.scene.OnClickRank() }
     }
     Addon {
         id: addon

@@ -55,9 +55,9 @@ void TournamentMyRankBtn::Start() {
 
 void TournamentMyRankBtn::OnSetTableInfoCompleted() {
     SetActive(Model().IsTournamentChannel());
-    rank = "-";
-    total =
-        Model().IsObserver() ? "-" : QString::number(DataPool::ChannelInfo::Instance().GetMTTRegCount(Model().MTT_ID));
+    SetRank("-", Model().IsObserver()
+                     ? "-"
+                     : QString::number(DataPool::ChannelInfo::Instance().GetMTTRegCount(Model().MTT_ID)));
     AskForRank();
     StartAsking();
 }
@@ -70,8 +70,11 @@ void TournamentMyRankBtn::StartAsking() {
 
 void TournamentMyRankBtn::OnTournamentMyChipRank(const Json& data) {
     if (!Model().IsTournamentChannel()) return;
-    rank = ConvertTo<QString>(Optional(data, "rank"));
-    total = ConvertTo<QString>(Optional(data, "total"));
+    SetRank(ConvertTo<QString>(Optional(data, "rank")), ConvertTo<QString>(Optional(data, "total")));
+}
+
+void TournamentMyRankBtn::SetRank(const QString& rank, const QString& total) {
+    label = Format(MyRankFormat, rank, total);
 }
 
 void TournamentMyRankBtn::OnClick() {

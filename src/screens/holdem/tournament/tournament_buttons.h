@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/json.h"
+#include "platform/markup.h"
 #include "screens/holdem/controls/table_widgets.h"
 
 // The buttons that only a tournament table has.
@@ -24,11 +25,14 @@ class TournamentMyRankBtn : public Corvane::Holdem::TableWidget {
     Q_OBJECT
     QML_ELEMENT
 
-    CORVANE_PROPERTY(QString, rank, "-")
-    CORVANE_PROPERTY(QString, total, "-")
+    /// The place and the number of players, in our own markup.
+    CORVANE_PROPERTY(QString, label)
 
 public:
     Q_INVOKABLE void OnClick();
+
+    /// The place, then the number of players in grey.
+    QString MyRankFormat = Markup::Trust("{0}<color=#494949> / {1}</color>");
 
 private:
     void Start() override;
@@ -36,6 +40,7 @@ private:
     void OnTournamentMyChipRank(const Json& data);
     void StartAsking();
     void StopAsking() { CancelInvoke(); }
+    void SetRank(const QString& rank, const QString& total);
 };
 
 }  // namespace Corvane::Holdem
