@@ -213,15 +213,15 @@ void BaccaratDataManager::RemovePlayer(const Json& pack) {
     OnRemovePlayer.Raise(seat, isMine);
 }
 
-Baccarat::PlayerInfo* BaccaratDataManager::SeatOf(const Json& pack, const char* operation) {
+Baccarat::PlayerInfo* BaccaratDataManager::SeatOf(const Json& pack, const char* missingLine) {
     const auto seat = Fields(pack).Get<SeatNum>("seatNum");
     PlayerInfo* player = PlayerInfos.Find(seat);
-    if (!player) Debug::LogErrorFormat("{0} PlayerInfos.ContainsKey Error {1}", operation, seat);
+    if (!player) Debug::LogErrorFormat(missingLine, seat);
     return player;
 }
 
 void BaccaratDataManager::Bet(const Json& pack) {
-    PlayerInfo* player = SeatOf(pack, "Bet");
+    PlayerInfo* player = SeatOf(pack, "Bet PlayerInfos.ContainsKey Error {0}");
     if (!player) return;
     const Fields bet(pack.at("bet"));
     const auto type = bet.Get<BetType>("type");
@@ -233,7 +233,7 @@ void BaccaratDataManager::Bet(const Json& pack) {
 }
 
 void BaccaratDataManager::ResetBet(const Json& pack) {
-    PlayerInfo* player = SeatOf(pack, "ResetBet");
+    PlayerInfo* player = SeatOf(pack, "ResetBet PlayerInfos.ContainsKey Error {0}");
     if (!player) return;
     player->BetChip.Clear();
     player->Chips = AmountOf(Fields(pack), "userChip");
@@ -246,14 +246,14 @@ bool BaccaratDataManager::IsBettingOpen() const {
 }
 
 void BaccaratDataManager::BetComplete(const Json& pack) {
-    PlayerInfo* player = IsBettingOpen() ? SeatOf(pack, "BetComplete") : nullptr;
+    PlayerInfo* player = IsBettingOpen() ? SeatOf(pack, "BetComplete PlayerInfos.ContainsKey Error {0}") : nullptr;
     if (!player) return;
     player->Ready = true;
     OnBetComplete.Raise(player->SeatNum);
 }
 
 void BaccaratDataManager::BetPass(const Json& pack) {
-    PlayerInfo* player = IsBettingOpen() ? SeatOf(pack, "BetPass") : nullptr;
+    PlayerInfo* player = IsBettingOpen() ? SeatOf(pack, "BetPass PlayerInfos.ContainsKey Error {0}") : nullptr;
     if (!player) return;
     player->Pass = true;
     if (player == MyPlayerInfo()) ++PassCount;

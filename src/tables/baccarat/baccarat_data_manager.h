@@ -157,8 +157,8 @@ private:
     void ResetBet(const Json& pack);
     void BetComplete(const Json& pack);
     void BetPass(const Json& pack);
-    /// The pack's seat. For a free one it logs the operation's error and gives null.
-    PlayerInfo* SeatOf(const Json& pack, const char* operation);
+    /// The pack's seat. For a free one it logs missingLine, with the seat as {0}, and gives null.
+    PlayerInfo* SeatOf(const Json& pack, const char* missingLine);
     bool IsBettingOpen() const;
     void ClearReadiness();
 

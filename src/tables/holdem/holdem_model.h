@@ -390,6 +390,8 @@ private:
     const char* Name() const;
     /// What starts those log lines that only a joined table signs.
     const char* Signature() const { return IsOnScreen() ? "" : "HoldemTable "; }
+    /// A log line that the table on screen and a joined table each word in their own way.
+    const char* Twin(const char* onScreen, const char* joined) const { return IsOnScreen() ? onScreen : joined; }
     /// The records of the seats in GameOrder.
     std::vector<PlayerInfoPtr> Participants() const;
     bool IsWatchedTournament() const { return IsTournamentChannel() && IsTournamentObserver; }

@@ -202,9 +202,10 @@ void HoldemModel::TurnStart(const Json& pack) {
 void HoldemModel::DealPrivate(const Json& pack) {
     const auto me = MyPlayerInfo();
     if (!me) return;
-    Debug::LogFormat("DealPrivate {0}{1} {2} {3} {4} {5} {6} {7} {8}",
-                     IsOnScreen() ? QString() : Format("GameState: {0} ", GameState()), CurrentRound(), IsMyTurn(),
-                     MyPlayState(), me->Bet, me->BetAmount, CurrentCallAmount, IsFolded(), IsMyRoundBetDone());
+    Debug::LogFormat(Twin("DealPrivate {1} {2} {3} {4} {5} {6} {7} {8}",
+                          "DealPrivate GameState: {0} {1} {2} {3} {4} {5} {6} {7} {8}"),
+                     GameState(), CurrentRound(), IsMyTurn(), MyPlayState(), me->Bet, me->BetAmount, CurrentCallAmount,
+                     IsFolded(), IsMyRoundBetDone());
     me->HandCards = CardsOf(pack, "cards");
 }
 

@@ -28,7 +28,9 @@ bool HasCardsInPlay(const PlayerInfo& player) {
 }  // namespace
 
 void HoldemModel::EndGame(const Json& pack) {
-    Debug::LogFormat("{0} EndGame CurrentRound: {1} TID: {2}", Name(), CurrentRound(), TID);
+    Debug::LogFormat(
+        Twin("HoldemDataManager EndGame CurrentRound: {0} TID: {1}", "HoldemTable EndGame CurrentRound: {0} TID: {1}"),
+        CurrentRound(), TID);
     if (CurrentRound() == RoundName::GameEnd) return;
     const Fields fields(pack);
     const Json& winners = fields.List("winners");

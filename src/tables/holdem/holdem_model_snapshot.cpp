@@ -176,7 +176,9 @@ void HoldemModel::DeriveAmountsFromBets() {
         CurrentCallAmount = RaiseAmount = bets[0];
         if (bets.size() >= 2) {
             RaiseAmount -= bets[1];
-            Debug::LogFormat("{0}SetTableInfo betAmount[0]: {1} betAmount[1]: {2}", Signature(), bets[0], bets[1]);
+            Debug::LogFormat(Twin("SetTableInfo betAmount[0]: {0} betAmount[1]: {1}",
+                                  "HoldemTable SetTableInfo betAmount[0]: {0} betAmount[1]: {1}"),
+                             bets[0], bets[1]);
         }
         RaiseAmount = std::max(RaiseAmount, BigBlind);
     }

@@ -80,7 +80,9 @@ void HoldemModel::SetHandForHand(const Json& pack) {
 }
 
 void HoldemModel::SetFinalSelectDealer(const Json& pack) {
-    Debug::LogFormat("{0} SetFinalSelectDealer IsRecvFinalSelectDealer: {1}", Name(), IsRecvFinalSelectDealer);
+    Debug::LogFormat(Twin("HoldemDataManager SetFinalSelectDealer IsRecvFinalSelectDealer: {0}",
+                          "HoldemTable SetFinalSelectDealer IsRecvFinalSelectDealer: {0}"),
+                     IsRecvFinalSelectDealer);
     if (pack.contains("err") || IsRecvFinalSelectDealer) return;
     SeatFinalDealer(Fields(pack).Get<SeatNum>("dealerSeat"));
 }
@@ -96,7 +98,8 @@ void HoldemModel::SetShotClockCount(const Json& pack) {
 }
 
 void HoldemModel::SetLeftShotClockCount(uint16_t count) {
-    Debug::LogFormat("{0} LeftShotClockCount Set {1}", Name(), count);
+    Debug::LogFormat(Twin("HoldemDataManager LeftShotClockCount Set {0}", "HoldemTable LeftShotClockCount Set {0}"),
+                     count);
     leftShotClockCount_ = count;
     OnUpdateShotClockCount.Raise(count);
 }
@@ -119,8 +122,10 @@ void HoldemModel::SetShotClockInfo(DateTime start) {
     using std::chrono::seconds;
     const QString topic = IsOnScreen() ? "ShotClockUse" : Format("HoldemTable TID: {0} SetShotClockInfo", TID);
     ShotClockEnd = start + SpanOf(ShotClockSec / 1000);
-    Debug::LogFormat("{0} TurnStart: {1} shotClockClickTime: {2} ShotClockEnd: {3} ShotClockSec: {4}", topic,
-                     TimeText(TurnStartTime), TimeText(start), TimeText(ShotClockEnd), ShotClockSec);
+    Debug::LogFormat(Twin("ShotClockUse TurnStart: {1} shotClockClickTime: {2} ShotClockEnd: {3} ShotClockSec: {4}",
+                          "HoldemTable TID: {0} SetShotClockInfo TurnStart: {1} shotClockClickTime: {2} "
+                          "ShotClockEnd: {3} ShotClockSec: {4}"),
+                     TID, TimeText(TurnStartTime), TimeText(start), TimeText(ShotClockEnd), ShotClockSec);
 
     const DateTime now = ServerNow();
     const DateTime turnEnd = TurnStartTime + seconds(HOLDEM_TURN_SECONDS);

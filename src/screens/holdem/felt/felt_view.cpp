@@ -55,7 +55,7 @@ void FeltView::OnTournamentLeaveTable(const Json& tid) {
 }
 
 void FeltView::TournamentDestoryTable() {
-    Debug::LogFormat("{0} TournamentDestoryTable", ShortTypeName(typeid(*this)));
+    Debug::Log("SeatManager TournamentDestoryTable");
     if (Model().IsTournamentChannel() && !Model().IsGameOver() && !Model().IgnoreDestoryTableMsg) PreMoveTable();
 }
 
