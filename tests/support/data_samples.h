@@ -99,6 +99,19 @@ inline void LoadTicket(int64_t worth) {
          "50,1001,1,1,0,Ticket,\n51,9999,1,1,0,Of no item,\n");
 }
 
+/// One prize group for any number of players, of sixty rows that each claim every place from 1 to 65,535.
+inline std::pair<QByteArray, QByteArray> OversizedPrizeTables() {
+    QByteArray rows = "id,prize_group,sub_seq,rank_top,rank_bottom,prize_rate,rank_range";
+    for (int row = 1; row <= 60; ++row) rows += Format("\n{0},1,{0},1,65535,0.01,65535", row).toUtf8();
+    return {"prize_group,user_min,user_max,prize_count\n1,1,65535,65535\n", rows};
+}
+
+inline void LoadOversizedPrizeTables() {
+    const auto [groups, rows] = OversizedPrizeTables();
+    Load(Table::MTTPrizeGroup, groups);
+    Load(Table::MTTPrizeSub, rows);
+}
+
 /// Ten to fifty players share 40%, 15% twice and 10% three times; fewer play for one prize.
 inline void LoadPrizeGroups() {
     Load(Table::MTTPrizeGroup, "prize_group,user_min,user_max,prize_count\n2,10,50,6\n1,2,12,1\n");

@@ -73,10 +73,7 @@ TEST_F(PrizesTest, AnUnknownTicketInventsNoPrizes) {
 
 TEST_F(PrizesTest, NoMorePlacesArePaidThanTheTournamentCanHavePlayers) {
     AllowError("the rest are dropped");
-    Load(Table::MTTPrizeGroup, "prize_group,user_min,user_max,prize_count\n1,1,65535,65535\n");
-    QByteArray sub = "id,prize_group,sub_seq,rank_top,rank_bottom,prize_rate,rank_range";
-    for (int row = 1; row <= 60; ++row) sub += Format("\n{0},1,{0},1,65535,0.01,65535", row).toUtf8();
-    Load(Table::MTTPrizeSub, sub);
+    LoadOversizedPrizeTables();
     EXPECT_EQ(prizes.GetRankPrizeList(chip_prize, 1000, 20, "", 0, 50).size(), 50u);
     EXPECT_EQ(CountLogged("the rest are dropped"), 1);
 

@@ -97,10 +97,9 @@ TEST_F(DataTablesJourney, FaultyTablesAreReportedOnceAndTheOthersAreRead) {
 
 TEST_F(DataTablesJourney, AnOversizedPrizeTablePaysNoMorePlacesThanTheTournamentCanSeat) {
     AllowError("the rest are dropped");
-    std::string sub = "id,prize_group,sub_seq,rank_top,rank_bottom,prize_rate,rank_range";
-    for (int row = 1; row <= 60; ++row) sub += fmt::format("\n{0},1,{0},1,65535,0.01,65535", row);
-    Serve("/content/MTTPrizeGroup.csv", "prize_group,user_min,user_max,prize_count\n1,1,65535,65535\n");
-    Serve("/content/MTTPrizeSub.csv", sub);
+    const auto [groups, rows] = Samples::OversizedPrizeTables();
+    Serve("/content/MTTPrizeGroup.csv", groups.toStdString());
+    Serve("/content/MTTPrizeSub.csv", rows.toStdString());
     LoadTables();
     EXPECT_EQ(prizes.MTTPrizeSub.size(), 60u);
 

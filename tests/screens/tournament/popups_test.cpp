@@ -138,10 +138,7 @@ TEST_F(TournamentPopups, TheProgressTabCountsLevelsAndTheHourlyBreak) {
 
 TEST_F(TournamentPopups, AnOversizedPrizeTableListsNoMorePlacesThanThePlayers) {
     AllowError("the rest are dropped");
-    Load(Table::MTTPrizeGroup, "prize_group,user_min,user_max,prize_count\n1,1,65535,65535\n");
-    QByteArray sub = "id,prize_group,sub_seq,rank_top,rank_bottom,prize_rate,rank_range";
-    for (int row = 1; row <= 60; ++row) sub += Format("\n{0},1,{0},1,65535,0.01,65535", row).toUtf8();
-    Load(Table::MTTPrizeSub, sub);
+    LoadOversizedPrizeTables();
     Open("PopupTournament", Tournament(kID, 1h, R"({"mtt_maxPlayer":50})"));
     Tap("prizeTab");
     Step(0.1);
