@@ -44,7 +44,7 @@ TEST_F(CardOpenTest, TheSlideHintGoesAtTheFirstMoveNotAtThePress) {
     slide->Drag({503, 1000});
     StepFrame();
     EXPECT_FALSE(Find("slide/hint"));
-    slide->Release();
+    slide->Release({503, 1000});
     Step(0.5);
     ExpectCardsAtTheSeat();
 }
