@@ -1,6 +1,8 @@
+#include "engine/application.h"
 #include "flow/game/game_manager.h"
 #include "journeys/holdem/scene_test.h"
 #include "protocol/messages/lobby.h"
+#include "protocol/network_manager.h"
 #include "screens/holdem/felt/current_table.h"
 #include "screens/holdem/multi_table/table_button_manager.h"
 #include "screens/holdem/seats/player.h"
@@ -214,13 +216,23 @@ TEST_F(MultiTable, ThePlayerCanActAtBothTablesAfterARestart) {
     EXPECT_EQ(called, (std::set<Json>{tids_[0], tids_[1]}));
 }
 
-/// Ada, Bo and Cy at seats 1, 3 and 5 of six, where Ada and Bo fold and Cy takes the blinds, while the screen shows
-/// another table of Ada's. Whether she taps that hand's table or it comes back when she leaves the other, its pot is
-/// paid to the seats of its own table. The table that she taps away from is heads-up and has no seat 5; the one that
-/// she leaves has six seats, and nobody at seat 5.
-class EndedByFolds : public MultiTable, public testing::WithParamInterface<bool> {
+/// Ada, Bo and Cy at seats 1, 3 and 5 of six, where Ada and Bo fold and Cy takes the blinds, while that hand's table is
+/// not in front of her. Whether she taps that table, it comes back when she leaves the other, or she returns to it from
+/// the background, its pot is paid to the seats of its own table. The table that she taps away from is heads-up and has
+/// no seat 5; the one that she leaves has six seats, and nobody at seat 5.
+enum class WayBack { ByATap, ByLeavingTheOther, FromTheBackground };
+
+std::string NameOf(WayBack way) {
+    switch (way) {
+        case WayBack::ByATap: return "ByATap";
+        case WayBack::ByLeavingTheOther: return "ByLeavingTheOther";
+        case WayBack::FromTheBackground: return "FromTheBackground";
+    }
+    return {};
+}
+
+class EndedByFolds : public MultiTable, public testing::WithParamInterface<WayBack> {
 protected:
-    bool ByLeaving() const { return GetParam(); }
     QString Other() const { return tids_[0]; }
     QString Winners() const { return tids_[1]; }
 
@@ -231,24 +243,43 @@ protected:
         bo["seat"] = 3;
         Json cy = Caller("Cy");
         cy["seat"] = 5;
-        tids_.append(LayTable({{"size", ByLeaving() ? 6 : 2}, {"players", {Me(), Caller("Bo")}}}));
+        const int otherSize = GetParam() == WayBack::ByLeavingTheOther ? 6 : 2;
+        tids_.append(LayTable({{"size", otherSize}, {"players", {Me(), Caller("Bo")}}}));
         tids_.append(LayTable({{"cid", kRingChannel + 1}, {"size", 6}, {"players", {ada, bo, cy}}}));
         Launch();
         StepUntil([&] { return Bar().size() == 3; });
         SetSetting(GameSettingType::AutoFocus, "off");
-        Show(Other());
+        Show(GetParam() == WayBack::FromTheBackground ? Winners() : Other());
+    }
+
+    /// The hand ends while the app is away; coming back signs in again and rejoins the tables.
+    void EndInTheBackground() {
+        ClearRequests();
+        Application::Instance().SetPaused(true);
+        StepUntil([&] { return TableState(Winners())["hand"]["winners"].is_array(); }, 60, "the end of the hand");
+        ASSERT_FALSE(NetworkManager::Instance().IsConnect()) << "the end reaches the app only when it is back";
+        Application::Instance().SetPaused(false);
+        StepUntil([&] { return CountOf(CTOS::C_GET_USER_INFO) > 0; }, 30, "the sign-in");
+        StepUntil([&] { return !GameManager::Instance().IsReconnectGame(); }, 10, "the tables after the sign-in");
+        ASSERT_EQ(Model().TID, Winners());
     }
 };
 
 TEST_P(EndedByFolds, ItsPotGoesToTheWinnersSeatOfThatTable) {
     SitAtBoth();
     Deal(Winners(), {{"button", 1}});
-    StepUntil([&] { return HoldemTableManager::Instance().Item(Winners())->RecvEndGame; }, 60, "the end of the hand");
-    if (ByLeaving()) {
-        ChooseFromMenu("leave");
-        WaitForTable(Winners());
-    } else {
-        Show(Winners());
+    const auto hasEnded = [&] { return HoldemTableManager::Instance().Item(Winners())->RecvEndGame; };
+    switch (GetParam()) {
+        case WayBack::ByATap:
+            StepUntil(hasEnded, 60, "the end of the hand");
+            Show(Winners());
+            break;
+        case WayBack::ByLeavingTheOther:
+            StepUntil(hasEnded, 60, "the end of the hand");
+            ChooseFromMenu("leave");
+            WaitForTable(Winners());
+            break;
+        case WayBack::FromTheBackground: EndInTheBackground(); break;
     }
 
     WaitFor("seat5/winAmount", 2);
@@ -265,8 +296,9 @@ TEST_P(EndedByFolds, ItsPotGoesToTheWinnersSeatOfThatTable) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(TwoWaysBack, EndedByFolds, testing::Bool(),
-                         [](const auto& test) { return test.param ? "ByLeavingTheOther" : "ByATap"; });
+INSTANTIATE_TEST_SUITE_P(WaysBack, EndedByFolds,
+                         testing::Values(WayBack::ByATap, WayBack::ByLeavingTheOther, WayBack::FromTheBackground),
+                         [](const auto& test) { return NameOf(test.param); });
 
 }  // namespace
 }  // namespace Corvane
