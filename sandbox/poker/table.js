@@ -99,9 +99,13 @@ export class Table {
         this.send(account, 'GAME_INFO', this.snapshot(account));
         const player = this.hand?.playerAt(seat);
         if (player && !player.folded) this.send(account, 'DEAL_PRIVATE', { cards: player.hole });
-        // In the pause after a hand the snapshot shows it as it stood before its end, which comes again: a client
-        // that missed it knows nothing of the result, and takes no second end of a hand that it sees as ended.
-        if (this.hand?.winners) this.send(account, 'END_GAME', packs.endGame(this.hand, account));
+        // In the pause after a hand the snapshot shows it as it stood before its end, which comes again, with the
+        // round's end that took the bets to the pot: a client that missed it knows nothing of the result, and takes
+        // no second end of a hand that it sees as ended.
+        if (this.hand?.winners) {
+            this.send(account, 'TIME_ROUND_END', packs.roundEnd(this.hand));
+            this.send(account, 'END_GAME', packs.endGame(this.hand, account));
+        }
         this.announceHeadCount(event);
     }
 

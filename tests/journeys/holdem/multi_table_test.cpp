@@ -288,6 +288,7 @@ TEST_P(EndedByFolds, ItsPotGoesToTheWinnersSeatOfThatTable) {
     EXPECT_EQ(TextOf("seat5/winAmount"), Holdem::TableAmountText(won.at("amount").get<int64_t>(), true));
     EXPECT_TRUE(Find("seat5")->findChild<Holdem::Player*>()->winner) << "the winner mark is on Cy's view";
     Step(3);
+    EXPECT_TRUE(FindAll("bet/amount").empty()) << "the blinds went to the pot";
     const Json state = TableState(Winners());
     for (const Json& seat : state.at("seats")) {
         EXPECT_EQ(TextOf(Format("seat{0}/stack", seat.at("seat").get<int>())),
