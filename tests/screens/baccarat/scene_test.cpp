@@ -164,14 +164,15 @@ TEST_F(BaccaratScene, TheDealtCardsStayOnTopThePointComesHalfASecondLateAndTheDi
     Step(1.5);
     Open(BCR_CARD_OPEN_PLAYER_2, true);
     StepUntil([&] { return sounds.contains("Player_9_Natural"); }, 6, "the point's call");
+    const QQuickItem* disc = Find("PlayerPointDisc");
+    ASSERT_TRUE(disc) << "the disc comes with the call";
+    EXPECT_GT(disc->scale(), 1.5) << "and bounces in at once";
     EXPECT_FALSE(Find("PlayerPoint"));
     Step(0.45);
     EXPECT_FALSE(Find("PlayerPoint"));
     Step(0.1);
     ASSERT_TRUE(Find("PlayerPoint"));
-    EXPECT_GT(Find("PlayerPoint")->parentItem()->scale(), 1.5) << "it lands with its bounce";
-    Step(0.5);
-    EXPECT_EQ(Find("PlayerPoint")->parentItem()->scale(), 1);
+    EXPECT_EQ(disc->scale(), 1) << "the number shows on a disc that has settled";
 
     Play(BCR_END_GAME);
     Step(0.58);
