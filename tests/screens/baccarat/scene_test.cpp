@@ -187,6 +187,18 @@ TEST_F(BaccaratScene, TheDealtCardsStayOnTopThePointComesHalfASecondLateAndTheDi
     EXPECT_FALSE(Find("back"));
 }
 
+TEST_F(BaccaratScene, AThirdCardLandsSquareAndFullSizeOnItsSlot) {
+    Enter(BaccaratHand(108));
+    Play(BCR_CARD_OPEN_PLAYER_3, {{"seatNum", 3}, {"isAuto", true}, {"cards", {"2C"}}});
+    const QQuickItem* card = Find("PlayerCard3");
+    ASSERT_TRUE(card);
+    StepUntil([&] { return card->z() == Card::SORTING_ORDER_NORMAL; }, 1, "the landing");
+    const QQuickItem* slot = Spot("Player_Card3");
+    EXPECT_TRUE(LiesInItsSlot("Player", 3));
+    EXPECT_EQ(card->rotation(), slot->rotation());
+    EXPECT_EQ(card->scale(), slot->scale());
+}
+
 TEST_F(BaccaratScene, AnEventThatOvertakesAnAnimationCutsItShort) {
     Enter(BaccaratHand(100));
     Open(BCR_CARD_OPEN_PLAYER_1, true);
