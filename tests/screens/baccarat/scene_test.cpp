@@ -299,6 +299,26 @@ TEST_F(BaccaratScene, EachCardCountsTheHintsItShowsFromTheCountItFoundAtTheStart
     EXPECT_EQ(Preferences::Instance().GetInt("me_GuideShowCnt"), 10);
 }
 
+TEST_F(BaccaratScene, ACardThatShowedAnotherPlayersSqueezeOffersNoMoreHints) {
+    Preferences::Instance().SetInt("me_GuideShowCnt", 8);
+    Json hand = BaccaratHand(100);
+    // "other" squeezes the Player cards, and the player the Banker cards, on the same two views.
+    hand["chipMaster"] = {{"player", R"({"seat":5})"}, {"banker", R"({"seat":3})"}};
+    Enter(hand, true);
+    Open(BCR_CARD_OPEN_PLAYER_1, false);
+    Step(1);
+    Open(BCR_CARD_OPEN_PLAYER_2, false);
+    Play(BCR_CARD_MENUAL_OPEN, {{"info", {{"card_idx", 0}, {"dir", 4}, {"val", 0}, {"isDone", true}}}});
+    Step(1);
+
+    Open(BCR_CARD_OPEN_BANKER_1, false);
+    Step(1);
+    Open(BCR_CARD_OPEN_BANKER_2, false);
+    ASSERT_TRUE(Find("squeeze1/open")) << "the player leads this squeeze";
+    EXPECT_THAT(FindAll("guide"), testing::IsEmpty());
+    EXPECT_EQ(Preferences::Instance().GetInt("me_GuideShowCnt"), 8);
+}
+
 TEST_F(BaccaratScene, TappingTheChipAlreadyChosenChangesNothing) {
     EnterBetting();
     Tap("chooseChip");
