@@ -164,14 +164,15 @@ TEST_F(BaccaratScene, TheDealtCardsStayOnTopThePointComesHalfASecondLateAndTheDi
     Step(1.5);
     Open(BCR_CARD_OPEN_PLAYER_2, true);
     StepUntil([&] { return sounds.contains("Player_9_Natural"); }, 6, "the point's call");
+    const QQuickItem* disc = Find("PlayerPointDisc");
+    ASSERT_TRUE(disc) << "the disc comes with the call";
+    EXPECT_GT(disc->scale(), 1.5) << "and bounces in at once";
     EXPECT_FALSE(Find("PlayerPoint"));
     Step(0.45);
     EXPECT_FALSE(Find("PlayerPoint"));
     Step(0.1);
     ASSERT_TRUE(Find("PlayerPoint"));
-    EXPECT_GT(Find("PlayerPoint")->parentItem()->scale(), 1.5) << "it lands with its bounce";
-    Step(0.5);
-    EXPECT_EQ(Find("PlayerPoint")->parentItem()->scale(), 1);
+    EXPECT_EQ(disc->scale(), 1) << "the number shows on a disc that has settled";
 
     Play(BCR_END_GAME);
     Step(0.58);
@@ -184,6 +185,18 @@ TEST_F(BaccaratScene, TheDealtCardsStayOnTopThePointComesHalfASecondLateAndTheDi
     }
     Step(0.1);
     EXPECT_FALSE(Find("back"));
+}
+
+TEST_F(BaccaratScene, AThirdCardLandsSquareAndFullSizeOnItsSlot) {
+    Enter(BaccaratHand(108));
+    Play(BCR_CARD_OPEN_PLAYER_3, {{"seatNum", 3}, {"isAuto", true}, {"cards", {"2C"}}});
+    const QQuickItem* card = Find("PlayerCard3");
+    ASSERT_TRUE(card);
+    StepUntil([&] { return card->z() == Card::SORTING_ORDER_NORMAL; }, 1, "the landing");
+    const QQuickItem* slot = Spot("Player_Card3");
+    EXPECT_TRUE(LiesInItsSlot("Player", 3));
+    EXPECT_EQ(card->rotation(), slot->rotation());
+    EXPECT_EQ(card->scale(), slot->scale());
 }
 
 TEST_F(BaccaratScene, AnEventThatOvertakesAnAnimationCutsItShort) {
@@ -284,6 +297,26 @@ TEST_F(BaccaratScene, EachCardCountsTheHintsItShowsFromTheCountItFoundAtTheStart
     EXPECT_EQ(Preferences::Instance().GetInt("me_GuideShowCnt"), 10);
     EXPECT_EQ(squeeze(), 0);
     EXPECT_EQ(Preferences::Instance().GetInt("me_GuideShowCnt"), 10);
+}
+
+TEST_F(BaccaratScene, ACardThatShowedAnotherPlayersSqueezeOffersNoMoreHints) {
+    Preferences::Instance().SetInt("me_GuideShowCnt", 8);
+    Json hand = BaccaratHand(100);
+    // "other" squeezes the Player cards, and the player the Banker cards, on the same two views.
+    hand["chipMaster"] = {{"player", R"({"seat":5})"}, {"banker", R"({"seat":3})"}};
+    Enter(hand, true);
+    Open(BCR_CARD_OPEN_PLAYER_1, false);
+    Step(1);
+    Open(BCR_CARD_OPEN_PLAYER_2, false);
+    Play(BCR_CARD_MENUAL_OPEN, {{"info", {{"card_idx", 0}, {"dir", 4}, {"val", 0}, {"isDone", true}}}});
+    Step(1);
+
+    Open(BCR_CARD_OPEN_BANKER_1, false);
+    Step(1);
+    Open(BCR_CARD_OPEN_BANKER_2, false);
+    ASSERT_TRUE(Find("squeeze1/open")) << "the player leads this squeeze";
+    EXPECT_THAT(FindAll("guide"), testing::IsEmpty());
+    EXPECT_EQ(Preferences::Instance().GetInt("me_GuideShowCnt"), 8);
 }
 
 TEST_F(BaccaratScene, TappingTheChipAlreadyChosenChangesNothing) {

@@ -61,17 +61,20 @@ Tween Card::Align(QQuickItem* spot) {
 Tween Card::Deal(QQuickItem* spot, std::vector<QPointF> wayPoints, bool isMainDeal) {
     setZ(SORTING_ORDER_LOW);
     wayPoints.push_back(Transform::WorldPosition(spot));
-    const auto onWayPoint = [this, spot](int index) {
+    const auto aligning = std::make_shared<Tween>();
+    const auto onWayPoint = [this, spot, aligning](int index) {
         if (index != 0) return;
         setZ(SORTING_ORDER_HIGH);
-        Align(spot);
+        *aligning = Align(spot);
     };
     return Animate(this)
         .Path(std::move(wayPoints), BACCARAT_CARD_MOVE_DURATION, onWayPoint)
         .SetEase(Ease::InExpo)
         .OnStart([] { CommonUtil::PlaySound(Sound::BaccaratCardDeal); })
-        .OnComplete([this, isMainDeal] {
-            if (!isMainDeal) setZ(SORTING_ORDER_NORMAL);
+        .OnComplete([this, isMainDeal, aligning] {
+            if (isMainDeal) return;
+            aligning->Complete();
+            setZ(SORTING_ORDER_NORMAL);
         });
 }
 

@@ -34,7 +34,8 @@ public:
     void Open(bool showBack);
 
     /// Face down, from where it lies through the world points and onto the spot. A card of the main deal stays on top
-    /// once it has landed, and finishes turning and growing in its own time.
+    /// once it has landed, and finishes turning and growing in its own time; any other lands with the spot's angle and
+    /// size, on the normal layer.
     Tween Deal(QQuickItem* spot, std::vector<QPointF> wayPoints, bool isMainDeal = false);
     Tween Move(QQuickItem* spot, int sortingOrder);
     void ForceMove(QQuickItem* spot, bool open, int sortingOrder);

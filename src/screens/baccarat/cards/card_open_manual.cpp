@@ -53,7 +53,7 @@ void CardOpenManual::Awake() {
 }
 
 bool CardOpenManual::TakeGuide() {
-    if (guideShowCnt_ >= Max_Guide_Show) return false;
+    if (!isGuideShow_ || guideShowCnt_ >= Max_Guide_Show) return false;
     Preferences::Instance().SetInt(GuideShowCntKey(), ++guideShowCnt_);
     return true;
 }
@@ -92,7 +92,11 @@ void CardOpenManual::LoseControl() {
 }
 
 void CardOpenManual::SqueezeStart() {
-    if (!isLeader_) return;
+    if (!isLeader_) {
+        // A card that has shown another player's squeeze offers its hint no more.
+        isGuideShow_ = false;
+        return;
+    }
     isTouchable = true;
     showButtons = true;
     showGuide = TakeGuide();

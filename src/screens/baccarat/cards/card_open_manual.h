@@ -70,6 +70,8 @@ private:
     bool isDone_ = false;
     /// How often the hint has been shown, as this card last knew it.
     int guideShowCnt_ = 0;
+    /// The card may still offer its hint.
+    bool isGuideShow_ = true;
 
     TaskHandle holding_;
     double pointerY_ = 0;

@@ -17,15 +17,10 @@ void CardScore::Show(int openCards, bool playSound) {
     const Side& side = Model().SideOf(BetType(type()));
     number = side.PointOf(openCards);
     Debug::LogFormat("CardScore Show {0} {1}", side.MainBet, number());
-    // The number follows its call by a moment, and bounces as it lands.
-    Animate(this)
-        .Sequence()
-        .AppendInterval(kShowScoreDelay)
-        .AppendCallback([this] {
-            bounce = 2;
-            showsNumber = true;
-        })
-        .Append(Animate(this).Number("bounce", 1, kBounce).SetEase(Ease::InOutElastic));
+    // The disc bounces in with the call, and its number shows once it has settled.
+    bounce = 2;
+    Animate(this).Number("bounce", 1, kBounce).SetEase(Ease::InOutElastic);
+    Animate(this).Sequence().AppendInterval(kShowScoreDelay).AppendCallback([this] { showsNumber = true; });
     if (!playSound) return;
 
     const bool isNatural = openCards == 2 && number() > 7;

@@ -13,9 +13,9 @@ class CardScore : public Corvane::Component {
     CORVANE_PROPERTY(int, type)
     /// Negative while there is none.
     CORVANE_PROPERTY(int, number, -1)
-    /// The number is in sight: a moment after the point is known.
+    /// The number is in sight on its disc: a moment after the point is known.
     CORVANE_PROPERTY(bool, showsNumber)
-    /// The scale of the number as it lands.
+    /// The scale of the disc as it comes in.
     CORVANE_PROPERTY(double, bounce, 1)
     CORVANE_PROPERTY(bool, hasWon)
 

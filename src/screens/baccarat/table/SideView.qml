@@ -61,9 +61,10 @@ Item {
         }
         Rectangle {
             id: point
+            objectName: side.name + "PointDisc"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            visible: score.number >= 0 && score.showsNumber
+            visible: score.number >= 0
             width: 76
             height: width
             radius: width / 2
@@ -71,7 +72,7 @@ Item {
             color: score.hasWon ? Theme.gold : Theme.text
             antialiasing: true
 
-            Label { objectName: side.name + "Point"; anchors.centerIn: parent; text: score.number; color: Theme.page; size: 52; bold: true }
+            Label { objectName: side.name + "Point"; visible: score.showsNumber; anchors.centerIn: parent; text: score.number; color: Theme.page; size: 52; bold: true }
         }
     }
     LeaderMark {
