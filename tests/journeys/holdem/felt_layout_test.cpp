@@ -82,6 +82,21 @@ TEST_F(FeltTest, AReservationShowsWhereItsSeatIsDrawn) {
     EXPECT_EQ(TextOf("place9/name"), "Bo");
 }
 
+TEST_F(FeltTest, TheLayoutLogsEachSeatOnlyWhileThePlayerSits) {
+    SitDown({{"size", 6}, {"players", {Player("Ada", 4, "wait"), Player("Bo", 1, "wait")}}});
+    const auto layouts = [&] { return CountLogged("SeatManager OnSetTableInfoCompleted"); };
+    const auto seatLines = [&] { return CountLogged("SeatManager SetSeat SeatNum"); };
+    ASSERT_GT(layouts(), 0);
+    EXPECT_EQ(seatLines(), 6 * layouts());
+
+    const int seatedLayouts = layouts();
+    const QString watched = LayTable({{"cid", 10105}, {"size", 9}, {"players", 3}});
+    Tap("table1");
+    Join(watched);
+    EXPECT_GT(layouts(), seatedLayouts);
+    EXPECT_EQ(seatLines(), 6 * seatedLayouts) << "Ada sits nowhere at the table that she watches";
+}
+
 TEST_F(FeltTest, TheFeltCarriesTheEditionsLogoAndOnTheFinalTableItsBanner) {
     SitDown({{"players", {Player("Ada", 1, "wait"), Player("Bo", 2, "wait")}}});
     EXPECT_EQ(WaitFor("tableLogo")->property("name"), "Ostrel_TableLogo");

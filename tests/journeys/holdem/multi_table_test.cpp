@@ -191,12 +191,16 @@ TEST_F(MultiTable, AReconnectionShowsNoSlotUntilTheTablesReturnAndAHeldOneKeepsI
     StepFrame();
     EXPECT_THAT(Bar(), ElementsAre(tids_[0], tids_[1], ""));
 
-    // Held behind a free button, it still takes its own table.
+    // Held behind a free button, it still takes its own table and stays behind the place of the one to come.
     Holdem::TableButtonManager::Instance()->HoldTable(tids_[1], true, false);
     GameManager::Instance().OnResetTableButtons.Raise();
-    for (const QString& tid : {tids_[1], tids_[0]}) registry.OnAddTable.Raise(tid, true);
+    registry.OnAddTable.Raise(tids_[1], true);
     StepFrame();
-    EXPECT_THAT(Bar(), testing::UnorderedElementsAre(tids_[0], tids_[1], ""));
+    ASSERT_TRUE(Find("table1"));
+    EXPECT_EQ(Find("table1")->property("tid").toString(), tids_[1]);
+    registry.OnAddTable.Raise(tids_[0], true);
+    StepFrame();
+    EXPECT_THAT(Bar(), ElementsAre(tids_[0], tids_[1], ""));
 }
 
 TEST_F(MultiTable, ThePlayerCanActAtBothTablesAfterARestart) {

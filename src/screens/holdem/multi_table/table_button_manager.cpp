@@ -57,12 +57,18 @@ TableButton* TableButtonManager::FindTable(const QString& tid) const {
 }
 
 void TableButtonManager::Arrange() {
-    const auto free = std::ranges::stable_partition(tableButtons_, HasTable);
-    const auto addSlot = free.begin() - tableButtons_.begin();
+    // A free button before a table keeps the place of one that is still on its way back, hidden until it comes.
+    const auto behindTables = std::find_if(tableButtons_.rbegin(), tableButtons_.rend(), HasTable).base();
+    const auto addSlot = behindTables - tableButtons_.begin();
     for (int slot = 0; TableButton * button : tableButtons_) {
-        button->SetActive(slot <= addSlot);
+        button->SetActive(HasTable(button) || slot == addSlot);
         button->slot = slot++;
     }
+}
+
+void TableButtonManager::CloseUp() {
+    std::ranges::stable_partition(tableButtons_, HasTable);
+    Arrange();
 }
 
 void TableButtonManager::HoldTable(const QString& tid, bool hold, bool clear) {
@@ -70,7 +76,7 @@ void TableButtonManager::HoldTable(const QString& tid, bool hold, bool clear) {
     if (!button) return;
     button->Hold = hold;
     if (clear) button->Clear();
-    Arrange();
+    CloseUp();
 }
 
 void TableButtonManager::Reset() {
@@ -100,7 +106,7 @@ void TableButtonManager::OnAddTable(const QString& tid) {
 
 void TableButtonManager::OnRemoveTable(const QString& tid) {
     if (TableButton* button = FindTable(tid)) button->Clear();
-    Arrange();
+    CloseUp();
 }
 
 void TableButtonManager::OnTouchBegan(double x) {

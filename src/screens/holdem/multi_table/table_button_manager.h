@@ -37,7 +37,10 @@ private:
     TableButton* FindTable(const QString& tid) const;
     void OnAddTable(const QString& tid);
     void OnRemoveTable(const QString& tid);
+    /// Shows the buttons with a table and the add slot behind the last of them; nothing moves.
     void Arrange();
+    /// The buttons with a table move up over the free ones, which a table that has gone leaves.
+    void CloseUp();
 
     /// In bar order. When a table goes the buttons themselves move up, so each keeps whatever it has under way.
     std::vector<TableButton*> tableButtons_;

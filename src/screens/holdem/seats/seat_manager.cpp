@@ -100,8 +100,8 @@ void SeatManager::SetSeat() {
     const TableLayout& layout = *TableLayout::Instance();
     for (SeatInfo* unturned : layout.SeatInfos()) {
         const auto seatNum = static_cast<SeatNum>(unturned->seatNum());
-        Debug::LogFormat("SeatManager SetSeat {0}", seatNum);
         if (Model().MySeatNum != SeatNum::NOTSEATED) {
+            Debug::LogFormat("SeatManager SetSeat {0}", seatNum);
             LogSeatPos(seatNum, "SeatManager SetSeat HoldemDataManager.Instance.SeatPos {0}",
                        "SeatManager SetSeat seatPosKey {0}");
         }
