@@ -77,6 +77,7 @@ TEST_F(CardOpenTest, ACardCodeThatNamesNoCardShowsTheBackWhereverTheCardIsDrawn)
     PushTableEvent(NetEvent::GTOC::DEAL_PRIVATE, {{"tid", tid}, {"cards", {"AS", 7}}});
     WaitFor("openModeOff");
     Step(0.3);
+    SavePicture("holdem/felt_slide_unknown_card");
     const QString back = GameCommon::CardBackName();
     EXPECT_EQ(WaitFor("slide")->property("leftFace").toString(), "CardB_AS");
     EXPECT_EQ(Find("slide")->property("rightFace").toString(), back);
@@ -95,6 +96,7 @@ TEST_F(CardOpenTest, ACardCodeThatNamesNoCardShowsTheBackWhereverTheCardIsDrawn)
     PushTableEvent(NetEvent::GTOC::DEAL_COMMON, {{"tid", tid}, {"roundName", 2}, {"cards", {"ZZ", "-1", "2C"}}});
     StepUntil([&] { return FindAll("board/card").size() == 3; }, 3, "the flop");
     Step(1);
+    SavePicture("holdem/felt_unknown_cards");
     QStringList onTheBoard;
     for (const QQuickItem* card : FindAll("board/card")) onTheBoard << card->property("mainCard").toString();
     EXPECT_THAT(onTheBoard, testing::UnorderedElementsAre(back, back, "CardB_2C"));
