@@ -18,6 +18,9 @@ namespace Corvane {
 /// Makes a test fixture of a harness. An error line, a Qt warning or a missing term fails the test.
 template <class Base>
 class Fixture : public testing::Test, public Base {
+public:
+    using Base::Base;
+
 protected:
     void TearDown() override {
         if (HasFailure() && Stage::IsActive() && Stage::Instance().Window()) {

@@ -70,6 +70,38 @@ TEST_F(CardOpenTest, LeftAloneItOpensAfterTenSeconds) {
     ExpectCardsAtTheSeat();
 }
 
+TEST_F(CardOpenTest, ACardCodeThatNamesNoCardShowsTheBackWhereverTheCardIsDrawn) {
+    SitDown({{"privateCardsMs", 60'000}, {"players", {Player("Ada", 1, "wait"), Player("Bo", 4, "wait")}}}, "Slide");
+    Deal({{"hands", {{"Ada", {"AS", "TH"}}}}, {"button", 4}});
+    // The top card, which the player slides aside, comes as a number.
+    PushTableEvent(NetEvent::GTOC::DEAL_PRIVATE, {{"tid", tid}, {"cards", {"AS", 7}}});
+    WaitFor("openModeOff");
+    Step(0.3);
+    SavePicture("holdem/felt_slide_unknown_card");
+    const QString back = GameCommon::CardBackName();
+    EXPECT_EQ(WaitFor("slide")->property("leftFace").toString(), "CardB_AS");
+    EXPECT_EQ(Find("slide")->property("rightFace").toString(), back);
+
+    Tap("openModeSqueeze");
+    EXPECT_EQ(WaitFor("squeeze")->property("rightFace").toString(), back);
+    EXPECT_EQ(CountLogged("front is null"), 1);
+    Tap("openModeOff");
+    WaitUntilGone("cardOpen", 1);
+    Step(0.5);
+    QStringList atTheSeat;
+    for (const QQuickItem* card : FindAll("myPlace/card")) atTheSeat << card->property("mainCard").toString();
+    EXPECT_THAT(atTheSeat, testing::UnorderedElementsAre("CardB_AS", back));
+    EXPECT_THAT(WaitFor("table0")->property("cards").toStringList(), testing::ElementsAre("CardB_AS", back));
+
+    PushTableEvent(NetEvent::GTOC::DEAL_COMMON, {{"tid", tid}, {"roundName", 2}, {"cards", {"ZZ", "-1", "2C"}}});
+    StepUntil([&] { return FindAll("board/card").size() == 3; }, 3, "the flop");
+    Step(1);
+    SavePicture("holdem/felt_unknown_cards");
+    QStringList onTheBoard;
+    for (const QQuickItem* card : FindAll("board/card")) onTheBoard << card->property("mainCard").toString();
+    EXPECT_THAT(onTheBoard, testing::UnorderedElementsAre(back, back, "CardB_2C"));
+}
+
 TEST_F(CardOpenTest, AHoldemTableReachedFromAnOmahaTableStillOffersIt) {
     const Json players = {Player("Ada", 1, "wait"), Player("Bo", 4, "wait")};
     const QString omaha = LayTable({{"cid", kOmahaChannel}, {"players", players}});

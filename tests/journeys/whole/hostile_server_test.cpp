@@ -49,11 +49,13 @@ void CollectAmounts(Json& value, std::vector<std::pair<Json*, Json*>>& all, Json
     }
 }
 
-/// Records what a table really sends, and plays it back spoilt.
+/// Records what a table really sends, and plays it back spoilt. A run takes its seed from CORVANE_HOSTILE_SEED and
+/// its number of spoilt packets from CORVANE_HOSTILE_PACKETS (1 and 1000 without them); for a longer or another run:
+///   CORVANE_HOSTILE_SEED=4 CORVANE_HOSTILE_PACKETS=3000 build/test/bin/test_journeys_whole --gtest_filter='Hostile*'
 template <class Base>
 class Hostile : public Base {
 protected:
-    Hostile() {
+    Hostile() : Base("CORVANE_HOSTILE_SEED") {
         GAME::NotiGame::Instance().AddRecvListener(this, [this](const Json& reply) {
             if (!this->expectsErrors) recorded_.push_back(reply);
         });
@@ -63,7 +65,7 @@ protected:
     void Assail(const Action& check) {
         const std::vector<Json> packets = recorded_;
         size_t next = 0;
-        for (int left = FromEnvironment("CORVANE_PACKETS", 1000); left > 0; left -= kPacketsPerBurst) {
+        for (int left = FromEnvironment("CORVANE_HOSTILE_PACKETS", 1000); left > 0; left -= kPacketsPerBurst) {
             this->expectsErrors = true;
             for (int i = 0; i < std::min(left, kPacketsPerBurst); ++i) {
                 // Mostly in order, so that the table gets deep into a hand; else again, or from anywhere.

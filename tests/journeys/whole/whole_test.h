@@ -25,27 +25,16 @@ inline int FromEnvironment(const char* name, int fallback) {
     return isNumber ? value : fallback;
 }
 
-/// A journey in which the dealer, the client and the player take all their chances from CORVANE_SEED.
+/// A journey in which the dealer, the client and the player take all their chances from one seed: the number in the
+/// environment variable `seedVariable`, else 1.
 template <class Base>
 class Seeded : public Base {
 public:
-    Seeded() : Base(Seed()), random_(Seed()) {
-        // Up front, since a crash leaves no chance to say it.
-        std::cout << "To repeat this run: CORVANE_SEED=" << Seed() << std::endl;
-        Random::Seed(Seed());
-        // The harness keeps every line that it gets, which in a long run would look like a leak.
-        harnessSink_ = EngineLog::SetSink([this](LogLevel level, const QString& line) {
-            static const bool echo = qEnvironmentVariableIsSet("CORVANE_LOG");
-            if (level < LogLevel::Error || expectsErrors) {
-                if (echo) std::cerr << line.toStdString() << '\n';
-            } else {
-                harnessSink_(level, line);
-            }
-        });
-    }
+    explicit Seeded(const char* seedVariable = "CORVANE_SEED")
+        : Seeded(seedVariable, FromEnvironment(seedVariable, 1)) {}
     ~Seeded() override { EngineLog::SetSink(harnessSink_); }
 
-    static int Seed() { return FromEnvironment("CORVANE_SEED", 1); }
+    int Seed() const { return seed_; }
     /// From 0 up to, but not including, `count`.
     int Roll(size_t count) { return static_cast<int>(random_() % count); }
 
@@ -90,11 +79,30 @@ public:
     bool expectsErrors = false;
 
 private:
+    Seeded(const char* seedVariable, int seed) : Base(seed), seed_(seed), random_(seed) {
+        // Up front, since a crash leaves no chance to say it.
+        std::cout << "To repeat this run: " << seedVariable << '=' << seed << std::endl;
+        Random::Seed(seed);
+        // The harness keeps every line that it gets, which in a long run would look like a leak.
+        harnessSink_ = EngineLog::SetSink([this](LogLevel level, const QString& line) {
+            static const bool echo = qEnvironmentVariableIsSet("CORVANE_LOG");
+            if (level < LogLevel::Error || expectsErrors) {
+                if (echo) std::cerr << line.toStdString() << '\n';
+            } else {
+                harnessSink_(level, line);
+            }
+        });
+    }
+
+    int seed_;
     std::mt19937 random_;
     EngineLog::Sink harnessSink_;
 };
 
 class WholeHoldemTest : public Fixture<Seeded<HoldemJourney>> {
+public:
+    using Fixture::Fixture;
+
 protected:
     static HoldemDataManager& Model() { return HoldemDataManager::Instance(); }
 
@@ -141,6 +149,9 @@ private:
 
 /// Ada in seat 4 of a Baccarat table.
 class WholeBaccaratTest : public Fixture<Seeded<BaccaratJourney>> {
+public:
+    using Fixture::Fixture;
+
 protected:
     using Phase = GameDefine::GameState;
 

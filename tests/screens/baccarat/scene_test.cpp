@@ -153,6 +153,23 @@ TEST_F(BaccaratScene, TheCardsAreLaidOutAsTheRoundHasThem) {
     EXPECT_THAT(sounds, testing::IsEmpty());
 }
 
+TEST_F(BaccaratScene, ACardCodeThatNamesNoCardShowsTheBack) {
+    const QString back = GameCommon::CardBackName();
+    const struct {
+        Json code;
+        QString picture;
+    } cases[]{{7, back}, {"ZZ", back}, {"-1", back}, {"", back}, {"4S", "CardNP_4S"}};
+    for (const auto& [code, picture] : cases) {
+        SCOPED_TRACE(code.dump());
+        Enter(BaccaratHand(106, {code, "5H"}));
+        Step(0.5);
+        const QQuickItem* face = Find("PlayerCard1/face");
+        ASSERT_TRUE(face && face->isVisible());
+        EXPECT_EQ(face->property("name").toString(), picture);
+        EXPECT_EQ(Find("PlayerCard2/face")->property("name").toString(), "CardNP_5H");
+    }
+}
+
 TEST_F(BaccaratScene, TheDealtCardsStayOnTopThePointComesHalfASecondLateAndTheDiscardShrinksToNothing) {
     const QStringList cards{"PlayerCard1", "PlayerCard2", "BankerCard1", "BankerCard2"};
     EnterBetting();

@@ -23,7 +23,7 @@ constexpr double kRight = 68;
 }  // namespace
 
 QString Card::GetCardSprite(const QString& code, bool onlyPattern) {
-    return (onlyPattern ? "CardP_" : "CardNP_") + code;
+    return GameCommon::CardPicture(onlyPattern ? "CardP_" : "CardNP_", code);
 }
 
 void Card::SetIndex(const QString& index) {

@@ -19,11 +19,11 @@ using namespace GameDefine;
 using NetEvent::GTOC;
 
 QString CardManager::CardImageName() {
-    return DataPool::GameSettingInfo::Instance().IsFourColorCards() ? "CardC_{0}" : "CardB_{0}";
+    return DataPool::GameSettingInfo::Instance().IsFourColorCards() ? "CardC_" : "CardB_";
 }
 
 QString CardManager::GetCardName(const QString& index) {
-    return Format(CardImageName(), index.toUpper());
+    return GameCommon::CardPicture(CardImageName(), index.toUpper());
 }
 
 QString CardManager::GetCardBack() {

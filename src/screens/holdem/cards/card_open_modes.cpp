@@ -5,6 +5,7 @@
 #include "foundation/debug.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
+#include "rules/game_util.h"
 #include "screens/holdem/cards/card_manager.h"
 #include "screens/holdem/cards/card_open.h"
 #include "tables/holdem/holdem_data_manager.h"
@@ -110,6 +111,11 @@ void CardOpenSlide::Release(QPointF pointer) {
 void CardSqueeze::OnEnable() {
     Begin("ShowArrow_Squeeze");
     for (const QString& code : HoldemDataManager::Instance().MyCard().mid(0, 2)) {
+        // Such a card shows its back, as it has no face.
+        if (!GameUtil::IsCardCode(code.toUpper().toStdString())) {
+            Debug::Log("front is null");
+            continue;
+        }
         Debug::Log("CardSqueeze Front Name : " + CardManager::GetCardSprite(code));
     }
     KillTweens(this);

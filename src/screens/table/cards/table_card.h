@@ -25,5 +25,7 @@ private:
 
 /// The picture of the card back that the player has chosen.
 QString CardBackName();
+/// The face `prefix` + `code`; the back where the code names no card, since no picture would have that name.
+QString CardPicture(const QString& prefix, const QString& code);
 
 }  // namespace Corvane::GameCommon
