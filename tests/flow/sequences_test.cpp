@@ -1,5 +1,6 @@
 #include "data/inbox/message_info.h"
 #include "data/lobby/lobby_state.h"
+#include "data/texts/money_text.h"
 #include "data/wallet/safe_info.h"
 #include "flow/lobby/get_tournament_state_list.h"
 #include "flow/session/sequence.h"
@@ -185,6 +186,27 @@ TEST_F(FlowTest, RewardsShowWhatWasReceived) {
     EXPECT_EQ(reward(), "T");
     Reply(STOC::S_REFILL_FREE_MONEY, {{"pay", {{"amount", 2}}}, {"give", {{"pid", 2}, {"amount", 5000}}}});
     EXPECT_EQ(Dismiss("Toast"), '|' + Format(Term(156), QString("5,000")) + "(3/5)");
+}
+
+TEST_F(FlowTest, AbsurdRewardsAddUpToTheLargestAmount) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    // Chips, then gold.
+    Load(Table::ProductDefine,
+         "product_uid,item_id,origin,count,extra_percent,product_name,translation_term\n"
+         "1,1,0,9223372036854775807,0,,\n2,1,0,1,0,,\n3,2,0,4611686018427387904,0,,\n"
+         "4,2,0,18446744073709551615,0,,\n5,1,0,4294967296,0,,\n6,2,0,2147483648,0,,\n");
+    const std::tuple<std::vector<int>, int64_t, int64_t> cases[] = {
+        {{1, 2}, kMax, 0},
+        {{3, 3}, 0, kMax},
+        {{4}, 0, kMax},
+        {{5, 5, 6, 6}, int64_t{1} << 33, int64_t{1} << 32},
+    };
+    for (const auto& [products, chips, gold] : cases) {
+        Reply(STOC::S_MISSION_GET_BONUS, {{"puidArr", products}});
+        EXPECT_EQ(Dismiss("PopupReceive").section('|', 0, 0),
+                  Format(Term(146), CommonUtil::ConvertChipToString(chips), CommonUtil::ConvertChipToString(gold)))
+            << testing::PrintToString(products);
+    }
 }
 
 TEST_F(FlowTest, ASafeResultShowsOnlyWhileTheSafeIsOpen) {

@@ -1,9 +1,8 @@
 #include "data/channels/channel.h"
 
-#include <numeric>
-
 #include "data/fields.h"
 #include "engine/format.h"
+#include "foundation/convert.h"
 
 namespace Corvane::DataPool {
 
@@ -38,7 +37,9 @@ HoldemChannel::HoldemChannel(const Json& data) : Channel(data, "cid") {
 }
 
 int64_t HoldemChannel::TotalPrize() const {
-    return std::reduce(Prizes.begin(), Prizes.end());
+    int64_t total = 0;
+    for (const int64_t prize : Prizes) total = CommonUtil::AddAmounts(total, prize);
+    return total;
 }
 
 Channel::Grade HoldemChannel::DisplayGrade() const {

@@ -66,7 +66,7 @@ PrizeList TournamentPrizeInfo::GetRankPrizeList(TMT_PRIZE_TYPE prizeType, int64_
         case guarantee_prize_to_rubby:
             prizes = GuaranteePrizes(totalPrize, static_cast<uint16_t>(prizeGtdGroup));
             break;
-        default: prizes = TicketPrizes(prizeType, totalPrize, prizeProductUID);
+        default: prizes = TicketPrizes(prizeType, totalPrize, prizeProductUID, size_t{maxPlaces} + 1);
     }
     if (prizes.size() > maxPlaces) {
         Debug::LogWarningFormat(
@@ -117,8 +117,8 @@ PrizeList TournamentPrizeInfo::GetRankPrizeListForPCT(uint32_t playerCount, cons
     return prizes;
 }
 
-PrizeList TournamentPrizeInfo::TicketPrizes(TMT_PRIZE_TYPE prizeType, int64_t totalPrize,
-                                            const QString& productUID) const {
+PrizeList TournamentPrizeInfo::TicketPrizes(TMT_PRIZE_TYPE prizeType, int64_t totalPrize, const QString& productUID,
+                                            size_t maxPlaces) const {
     const InAppProductInfo& catalog = InAppProductInfo::Instance();
     const int64_t worth = catalog.GetItemWorth(productUID);
     Debug::LogFormat("GetRankPrizeList totalPrize: {0} worth: {1}", totalPrize, worth);
@@ -135,7 +135,7 @@ PrizeList TournamentPrizeInfo::TicketPrizes(TMT_PRIZE_TYPE prizeType, int64_t to
     Debug::LogFormat("GetRankPrizeList ticketCount: {0} remain: {1} half: {2} extend: {3}", ticketCount, remain, half,
                      extend);
 
-    const auto tickets = TicketsByPlace(prizeType, ticketCount);
+    const auto tickets = TicketsByPlace(prizeType, ticketCount, maxPlaces);
     if (!tickets) return {};
     Debug::LogFormat("GetRankPrizeList winnerCount: {0} tickets Count: {1}", tickets->size(), tickets->size());
     const QString name = catalog.GetItemTicketName(productUID);
@@ -146,10 +146,13 @@ PrizeList TournamentPrizeInfo::TicketPrizes(TMT_PRIZE_TYPE prizeType, int64_t to
     return prizes;
 }
 
-std::optional<std::vector<uint16_t>> TournamentPrizeInfo::TicketsByPlace(TMT_PRIZE_TYPE prizeType,
-                                                                         int64_t ticketCount) const {
+std::optional<std::vector<uint16_t>> TournamentPrizeInfo::TicketsByPlace(TMT_PRIZE_TYPE prizeType, int64_t ticketCount,
+                                                                         size_t maxPlaces) const {
     if (prizeType != TMT_PRIZE_TYPE::ticket_product_dyn) {
-        return std::vector<uint16_t>(static_cast<uint16_t>(ticketCount), 1);
+        // A ticket a place, for no more places than may be paid, and no more than a prize table can list.
+        const int64_t places =
+            std::min<int64_t>({ticketCount, static_cast<int64_t>(maxPlaces), std::numeric_limits<uint16_t>::max()});
+        return std::vector<uint16_t>(static_cast<size_t>(places), 1);
     }
     const auto* row = MTTPrizeTicketDyn.Find(QString::number(ticketCount));
     if (!row || row->WinnerCount > row->Ranks.size()) {

@@ -44,8 +44,10 @@ public:
 private:
     PrizeList GroupPrizes(int64_t totalPrize, uint32_t playerCount, size_t maxPlaces) const;
     PrizeList GuaranteePrizes(int64_t totalPrize, uint16_t prizeGtdGroup) const;
-    PrizeList TicketPrizes(NetCommon::TMT_PRIZE_TYPE prizeType, int64_t totalPrize, const QString& productUID) const;
-    std::optional<std::vector<uint16_t>> TicketsByPlace(NetCommon::TMT_PRIZE_TYPE prizeType, int64_t ticketCount) const;
+    PrizeList TicketPrizes(NetCommon::TMT_PRIZE_TYPE prizeType, int64_t totalPrize, const QString& productUID,
+                           size_t maxPlaces) const;
+    std::optional<std::vector<uint16_t>> TicketsByPlace(NetCommon::TMT_PRIZE_TYPE prizeType, int64_t ticketCount,
+                                                        size_t maxPlaces) const;
 };
 
 }  // namespace Corvane::DataPool

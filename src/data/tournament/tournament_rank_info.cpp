@@ -1,7 +1,5 @@
 #include "data/tournament/tournament_rank_info.h"
 
-#include <numeric>
-
 #include "data/channels/channel_info.h"
 #include "data/fields.h"
 #include "data/player/my_info.h"
@@ -187,7 +185,10 @@ int64_t TournamentRankInfo::MaxChip() const {
 
 int64_t TournamentRankInfo::AvgChip() const {
     const auto stacks = Stacks(RankInfoList);
-    return stacks.empty() ? 0 : std::reduce(stacks.begin(), stacks.end()) / std::ssize(stacks);
+    if (stacks.empty()) return 0;
+    int64_t sum = 0;
+    for (const int64_t stack : stacks) sum = CommonUtil::AddAmounts(sum, stack);
+    return sum / std::ssize(stacks);
 }
 
 int64_t TournamentRankInfo::MinChip() const {

@@ -16,6 +16,7 @@
 #include "flow/open_popups.h"
 #include "flow/replies.h"
 #include "flow/social/friend_manager.h"
+#include "foundation/convert.h"
 #include "protocol/messages/common.h"
 #include "protocol/messages/gift.h"
 #include "protocol/messages/shop.h"
@@ -59,7 +60,11 @@ int64_t TotalOf(const Json& productUIDs, std::optional<PROPERTY_TYPE> kind = {})
     int64_t total = 0;
     for (const Json& uid : productUIDs) {
         const ProductDefine* product = ProductOf(uid);
-        if (product && (!kind || product->ItemID.toInt() == ToNumber(*kind))) total += product->Count;
+        if (!product || (kind && product->ItemID.toInt() != ToNumber(*kind))) continue;
+        // A count beyond what an amount holds is the largest amount.
+        const auto count =
+            static_cast<int64_t>(std::min<uint64_t>(product->Count, std::numeric_limits<int64_t>::max()));
+        total = CommonUtil::AddAmounts(total, count);
     }
     return total;
 }

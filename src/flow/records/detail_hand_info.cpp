@@ -1,7 +1,5 @@
 #include "flow/records/detail_hand_info.h"
 
-#include <numeric>
-
 #include "data/fields.h"
 #include "data/player/my_info.h"
 #include "engine/format.h"
@@ -99,7 +97,9 @@ BoardCardCount HandActivity::Street() const {
 }
 
 int64_t HandActivity::TotalPot() const {
-    return std::reduce(Pot.begin(), Pot.end());
+    int64_t total = 0;
+    for (const int64_t pot : Pot) total = CommonUtil::AddAmounts(total, pot);
+    return total;
 }
 
 QString HandActivity::ToString() const {
@@ -112,7 +112,7 @@ DetailHandInfo::DetailHandInfo(const Json& data)
       Players(ReadList<HandPlayer>(data, "player")),
       Pots(ReadList<HandPot>(data, "pot")),
       Activities(ReadList<HandActivity>(data, "detail")) {
-    for (const HandPot& pot : Pots) Summary.PotMoney += pot.PotMoney;
+    for (const HandPot& pot : Pots) Summary.PotMoney = CommonUtil::AddAmounts(Summary.PotMoney, pot.PotMoney);
     std::ranges::stable_sort(Players, {}, &HandPlayer::DealOffset);
     Summary.IsGameOverByFold = std::ranges::count(Players, false, &HandPlayer::IsFold) == 1;
     if (!Summary.IsGameOverByFold) return;
@@ -169,13 +169,14 @@ std::vector<std::vector<int64_t>> DetailHandInfo::RoundPot() const {
     OrderedMap<QString, std::map<QString, int64_t>> streets;
     for (const HandActivity& it : Activities) {
         // What was paid before the first street is the antes.
-        streets[it.RoundName][it.Name] = it.RoundBetMoney + (it.RoundName == "Deal" ? it.TotalRoundBet : 0);
+        streets[it.RoundName][it.Name] =
+            CommonUtil::AddAmounts(it.RoundBetMoney, it.RoundName == "Deal" ? it.TotalRoundBet : 0);
     }
 
     std::vector<std::vector<int64_t>> pots;
     int64_t total = 0;
     for (const auto& bets : streets.Values()) {
-        for (const auto& [name, amount] : bets) total += amount;
+        for (const auto& [name, amount] : bets) total = CommonUtil::AddAmounts(total, amount);
         // A bet that nobody called went back to its owner.
         total = std::min(total, Summary.PotMoney);
         pots.push_back(SplitOverPots(total));

@@ -1,6 +1,7 @@
 #include "screens/history/hand_sheet.h"
 
 #include "flow/records/hand_record_manager.h"
+#include "foundation/convert.h"
 #include "foundation/terms.h"
 
 namespace Corvane::HandSheet {
@@ -85,7 +86,7 @@ QList<QVariantMap> ActivityRows(const DetailHandInfo& hand) {
         QVariantMap row = RowOf(hand, activity);
         row.insert({{"roundTitle", StreetTitle(activity.Street())},
                     {"mainPotMoney", money(mainPot)},
-                    {"sidePotMoney", money(activity.TotalPot() - mainPot)},
+                    {"sidePotMoney", money(CommonUtil::SubtractAmounts(activity.TotalPot(), mainPot))},
                     {"boardCards", board},
                     {"action", activity.Action},
                     {"bet", money(activity.BetMoney)},

@@ -28,10 +28,13 @@ void UseConfiguredAddresses() {
     environment.APIURL = Settings::Instance().Text("membershipApiUrl");
 }
 
-/// A version that the store is still reviewing is known only to the Dev zone, and plays there.
+/// A version that the store is still reviewing is known only to the Dev zone, and plays there. An answer without a
+/// Dev entry has no such version.
 bool IsUnderReview(const ServerZones& zones) {
     if (CorvaneEnvironment::Instance().Zone() != ServerZone::Pro) return false;
-    const QString& next = zones.at(ServerZone::Dev).AppVersion;
+    const auto dev = zones.find(ServerZone::Dev);
+    if (dev == zones.end()) return false;
+    const QString& next = dev->second.AppVersion;
     return next == Application::Instance().version && next != zones.at(ServerZone::Pro).AppVersion;
 }
 

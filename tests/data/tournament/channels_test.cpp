@@ -1,4 +1,5 @@
 #include "data/player/my_info.h"
+#include "data/texts/money_text.h"
 #include "data/tournament/tournament_template_info.h"
 #include "support/client_test.h"
 #include "support/data_samples.h"
@@ -82,6 +83,22 @@ TEST_F(ChannelsTest, PrizesAreATextOfANumberList) {
     }
     for (const Json& prize : {Json(nullptr), Json("{}"), Json("[1000, \"a\"]"), Json("[\"1000\"]"), Json("[null]")}) {
         EXPECT_ANY_THROW(DataPool::HoldemChannel(Room(1, SubType::sitGo, {{"prize", prize}}))) << prize;
+    }
+}
+
+TEST_F(ChannelsTest, AbsurdSitGoPrizesAddUpToTheLargestAmount) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+    const std::pair<const char*, int64_t> cases[] = {
+        {"[9223372036854775807, 1]", kMax},
+        {"[4611686018427387904, 4611686018427387904]", kMax},
+        {"[-9223372036854775808, -1]", kMin},
+        {"[9223372036854775807, -9223372036854775808]", -1},
+        {"[2147483648, 4294967296, -1]", 6'442'450'943},
+    };
+    for (const auto& [prize, total] : cases) {
+        Registry().SetHoldemChannelInfo(SubType::sitGo, Json::array({Room(7, SubType::sitGo, {{"prize", prize}})}));
+        EXPECT_EQ(Registry().GetSitGoTotalPrize(7), CommonUtil::ConvertChipToString(total)) << prize;
     }
 }
 

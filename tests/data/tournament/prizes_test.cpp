@@ -88,6 +88,29 @@ TEST_F(PrizesTest, NoMorePlacesArePaidThanTheTournamentCanHavePlayers) {
     EXPECT_EQ(places.join(' '), "300 300 200");
 }
 
+TEST_F(PrizesTest, AnyNumberOfTicketsPaysNoMorePlacesThanTheTournamentCanHavePlayers) {
+    AllowError("the rest are dropped");
+    LoadTicket(300);
+    // The places paid: tickets, then money for what buys no whole ticket.
+    const std::pair<int64_t, const char*> cases[] = {
+        {65'536 * 300, "50 Tx1"},
+        {65'537 * 300 + 10, "50 Tx1"},
+        {(int64_t{1} << 32) * 300, "50 Tx1"},
+        {std::numeric_limits<int64_t>::max(), "50 Tx1"},
+        {49 * 300 + 10, "49 Tx1, 10"},
+    };
+    for (const auto& [total, places] : cases) {
+        const auto prizeList = prizes.GetRankPrizeList(ticket_product, total, 20, "50", 0, 50);
+        QString shown = QString::number(
+            std::ranges::count(prizeList, true, &DataPool::TournamentPrizeInfo::RankPrizeInfo::IsTicket));
+        shown += ' ' + (prizeList.empty() ? "" : prizeList.front().PrizeStr);
+        for (const auto& place : prizeList) {
+            if (!place.IsTicket) shown += ", " + QString::number(place.Prize);
+        }
+        EXPECT_EQ(shown, QString(places)) << total;
+    }
+}
+
 TEST_F(PrizesTest, TicketsAreCountedInAll) {
     LoadTicket(300);
     EXPECT_EQ(prizes.GetTicketCount(ticket_product, 20, 60'100, "50"), 200);

@@ -77,6 +77,28 @@ TEST_F(RankingTest, AbsurdPrizesThatAreSharedAddUpToTheLargestAmount) {
     EXPECT_THAT(Rows().mid(5, 2), ElementsAre("6 F Prize " + half, "6 G Prize " + half));
 }
 
+TEST_F(RankingTest, AbsurdStacksAverageWithinTheLargestAmount) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    constexpr int64_t k2To31 = int64_t{1} << 31;
+    constexpr int64_t k2To32 = int64_t{1} << 32;
+    constexpr int64_t k2To62 = int64_t{1} << 62;
+    const std::pair<std::vector<int64_t>, int64_t> cases[] = {
+        {{kMax, 1}, kMax / 2},
+        {{k2To62, k2To62}, kMax / 2},
+        {{kMax, kMax, -1}, kMax / 2},
+        {{k2To31, k2To31, k2To32}, (k2To31 * 2 + k2To32) / 3},
+        {{k2To32 + 1, k2To32 - 1}, k2To32},
+    };
+    ListTournaments({Tournament(1, -1h)});
+    for (const auto& [stacks, average] : cases) {
+        Json reply = {{"prizeSum", 0}, {"liveCnt", stacks.size()}, {"tmt_nick", ""}, {"dropList", Json::array()}};
+        for (size_t i = 0; i < stacks.size(); ++i)
+            reply["rankList"].push_back({{"nick", Format("P{0}", i)}, {"chip", stacks[i]}});
+        ranking.SetTournamentRankList(1, reply);
+        EXPECT_EQ(ranking.AvgChip(), average) << testing::PrintToString(stacks);
+    }
+}
+
 TEST_F(RankingTest, AMalformedReplyLeavesTheRows) {
     const QStringList before = Rank("{}");
     ranking.OnUpdateRankInfoList.Add(this, [] { ADD_FAILURE(); });

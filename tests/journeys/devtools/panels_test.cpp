@@ -2,6 +2,7 @@
 #include "data/player/my_info.h"
 #include "flow/lobby/sequence_lobby.h"
 #include "flow/replies.h"
+#include "foundation/corvane_environment.h"
 #include "journeys/devtools/panel_journey.h"
 #include "protocol/messages/game.h"
 #include "tables/table_focus.h"
@@ -89,6 +90,24 @@ TEST_F(DirectEntry, ConnectOnlyOpensTheLobby) {
     Tap("connectOnly");
     WaitForScene("Lobby");
     EXPECT_FALSE(Find("PopupLoading"));
+}
+
+TEST_F(DirectEntry, InTheProZoneAnAnswerWithoutADevEntryConnects) {
+    CorvaneEnvironment& environment = CorvaneEnvironment::Instance();
+    environment.Pro = environment.Local;
+    Choose("serverZone", "Pro");
+    const QString base = SandboxAddress();
+    Control({{"cmd", "gateway"},
+             {"serverInfo",
+              {{{"env", 2},
+                {"host", base},
+                {"cdn", base + "/cdn/"},
+                {"aos", "1.0.0"},
+                {"crv_url", base + '/'},
+                {"crv_api_url", base + "/api/"}}}}});
+    Tap("connectOnly");
+    WaitForScene("Lobby");
+    EXPECT_EQ(CorvaneEnvironment::Instance().Server, base);
 }
 
 TEST_F(DirectEntry, OpensABaccaratTableWhoseNextDealThePanelDecides) {

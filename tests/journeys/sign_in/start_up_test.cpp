@@ -161,6 +161,27 @@ TEST_F(StartUp, AVersionUnderReviewPlaysInTheDevZone) {
     EXPECT_TRUE(ClientInfo::Instance().IsAppReview);
 }
 
+TEST_F(StartUp, WithoutADevEntryTheProZonePlaysInItsOwn) {
+    const auto playInPro = [] {
+        CorvaneEnvironment& environment = CorvaneEnvironment::Instance();
+        environment.Pro = environment.Local;
+        environment.SetZone(CorvaneEnvironment::ServerZone::Pro);
+    };
+    playInPro();
+    Control({{"cmd", "gateway"}, {"serverInfo", {Zone(2, SandboxAddress(), "1.0.0")}}});
+    Launch();
+    EXPECT_FALSE(ClientInfo::Instance().IsAppReview);
+
+    // Without an entry for the zone in force there is still nowhere to go.
+    AllowError("cannot read the gateway's reply");
+    Restart();
+    playInPro();
+    Control({{"cmd", "gateway"}, {"serverInfo", {Zone(1, SandboxAddress(), "1.0.0")}}});
+    ShowTitle();
+    EXPECT_EQ(Notice(), Common(43) + '\n' + Common(161));
+    ExpectQuitAfter("PopupOneButton/confirm");
+}
+
 TEST_F(StartUp, WithoutAGatewayTheConfiguredAddressesServe) {
     CorvaneEnvironment::Instance().Local = {.Server = SandboxAddress(), .CdnServer = SandboxAddress() + "/cdn/"};
     Settings::Instance().Merge({{"membershipApiUrl", SandboxAddress() + "/api/"}});

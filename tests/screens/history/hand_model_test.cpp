@@ -4,6 +4,7 @@
 #include "flow/game/game_manager.h"
 #include "hand_samples.h"
 #include "screens/history/hand_report.h"
+#include "screens/history/hand_sheet.h"
 
 namespace Corvane {
 namespace {
@@ -113,6 +114,52 @@ TEST_F(HandModel, TheReportSpansItsSectionsAndCountsTournamentChips) {
     EXPECT_THAT(cells, HasSubstr("|2:Flop|2:2c7d10d|2:"));
     EXPECT_THAT(cells, HasSubstr("|Turn|2c7d10dJs3h|1st : 3002nd : 100|400|"));
     EXPECT_THAT(cells, HasSubstr("|2:100|SB|Ada|1,500|+250|0|1,750|AsAhJs10d7d|UTG|Cy|1,500|-150|"));
+}
+
+TEST_F(HandModel, AbsurdPotsAndBetsAddUpToTheLargestAmount) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+    constexpr int64_t k2To32 = int64_t{1} << 32;
+    const auto pots = [](std::vector<int64_t> amounts) {
+        return [amounts](Json& data) {
+            data["pot"] = Json::array();
+            for (size_t i = 0; i < amounts.size(); ++i) {
+                data["pot"].push_back({{"potId", i + 1}, {"potMoney", amounts[i]}, {"users", {"Ada", "Bo"}}});
+            }
+        };
+    };
+    const auto bet = [](size_t action, int64_t amount) {
+        return [=](Json& data) { data["detail"][action]["roundBetMoney"] = amount; };
+    };
+    // The streets' pots, each as main/side.
+    const struct {
+        std::function<void(Json&)> change;
+        int64_t potMoney;
+        std::vector<std::pair<int64_t, int64_t>> streets;
+    } cases[] = {
+        {pots({kMax, 1}), kMax, {{60, 0}, {260, 0}, {460, 0}}},
+        {pots({kMin, kMin, 5}), kMin + 5, {{kMin, 5}, {kMin, 5}, {kMin, 5}}},
+        {pots({k2To32, -1}), k2To32 - 1, {{60, 0}, {260, 0}, {460, 0}}},
+        // Ada's call before the flop, with her ante.
+        {bet(3, kMax), 400, {{300, 100}, {300, 100}, {300, 100}}},
+        {bet(6, kMax), 400, {{60, 0}, {260, 0}, {300, 100}}},
+    };
+    for (const auto& c : cases) {
+        Json data = SidePotHand();
+        c.change(data);
+        const DetailHandInfo hand(data);
+        const auto money = [&](int64_t amount) { return HandAmountText(amount, hand.IsTournament()); };
+        EXPECT_EQ(money(hand.Summary.PotMoney), money(c.potMoney)) << data.dump();
+        QStringList shown;
+        QStringList expected;
+        for (const QVariantMap& row : HandSheet::ActivityRows(hand)) {
+            if (row.value("hasSection").toBool()) {
+                shown << row.value("mainPotMoney").toString() + '/' + row.value("sidePotMoney").toString();
+            }
+        }
+        for (const auto& [main, side] : c.streets) expected << money(main) + '/' + money(side);
+        EXPECT_EQ(shown, expected) << data.dump();
+    }
 }
 
 TEST_F(HandModel, TheReportEscapesWhatTheServerSent) {

@@ -3,6 +3,7 @@
 #include "data/player/my_info.h"
 #include "data/player/my_item_info.h"
 #include "data/wallet/safe_info.h"
+#include "foundation/convert.h"
 #include "foundation/debug.h"
 #include "foundation/popups.h"
 #include "foundation/terms.h"
@@ -28,7 +29,7 @@ void FreeRefill::UpdateAmount(int64_t value) {
     const uint16_t count = isTypeChip ? items.ChipFreeRefillCount : items.GoldFreeRefillCount;
     Debug::LogFormat("FreeRefill UpdateAmount type: {0} value: {1} mySafeAmount: {2} count: {3}",
                      isTypeChip ? free_refill_chip : free_refill_gold, value, safeAmount, count);
-    SetActive(value + safeAmount < freeRefillValue && count != 0);
+    SetActive(CommonUtil::AddAmounts(value, safeAmount) < freeRefillValue && count != 0);
 }
 
 void FreeRefill::OnClick() const {
