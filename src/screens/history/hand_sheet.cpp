@@ -3,6 +3,7 @@
 #include "flow/records/hand_record_manager.h"
 #include "foundation/convert.h"
 #include "foundation/terms.h"
+#include "rules/game_util.h"
 
 namespace Corvane::HandSheet {
 namespace {
@@ -48,7 +49,8 @@ QString StreetTitle(BoardCardCount street) {
 }  // namespace
 
 QVariantMap Card(const QString& code, bool dim) {
-    return {{"picture", code.isEmpty() ? "Card_Back_Red" : "CardB_" + code.toUpper()}, {"dim", dim}};
+    const QString face = code.toUpper();
+    return {{"picture", GameUtil::IsCardCode(face.toStdString()) ? "CardB_" + face : "Card_Back_Red"}, {"dim", dim}};
 }
 
 QList<QVariantMap> PotRows(const DetailHandInfo& hand, bool showDetail) {

@@ -102,6 +102,13 @@ TEST_F(HandModel, AHandWonByFoldsShowsOnlyTheOwnCardsAndTheDealtBoard) {
     EXPECT_ANY_THROW(DetailHandInfo{data});
 }
 
+TEST_F(HandModel, ACardCodeThatNamesNoCardShowsTheBack) {
+    for (const QString code : {"ZZ", "-1", "7", "ASX", ""}) {
+        EXPECT_EQ(HandSheet::Card(code, false).value("picture").toString(), "Card_Back_Red") << code.toStdString();
+    }
+    EXPECT_EQ(HandSheet::Card("td", false).value("picture").toString(), "CardB_TD");
+}
+
 TEST_F(HandModel, TheReportSpansItsSectionsAndCountsTournamentChips) {
     QString report = HandReport::CreateBody(DetailHandInfo(SidePotHand()));
     EXPECT_THAT(report.toStdString(), HasSubstr("<font color='red'>10&diams;</font>&nbsp;&nbsp;"));
