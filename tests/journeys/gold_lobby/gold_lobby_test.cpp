@@ -124,6 +124,7 @@ TEST_F(GoldLobbyJourney, TheListFollowsTheRoomWhileItIsShown) {
     const QString fresh = LayTable({{"cid", 10630}, {"players", 2}});
     Step(5);
     EXPECT_TRUE(Rows().Keys().contains(fresh));
+    EXPECT_EQ(CountLogged("GoldTableListAdapter OnUpdateGoldTableList dataExcept.Count: 0 tableExcept.Count: 1"), 1);
     EXPECT_TRUE(Find(row + "/join")) << "a refresh leaves the row unfolded";
     Unfold(fresh);
     EXPECT_EQ(FindAll("join").size(), 1);
@@ -210,6 +211,8 @@ TEST_F(GoldLobbyJourney, TheBaccaratSideListsItsOwnTablesWithTheirRoads) {
     Step(5);
     EXPECT_THAT(LastRequest(CTOS::C_TABLE_LIST_IN_CHANNEL).at("cidArr"), testing::Each(testing::Ge(22101)));
     ASSERT_EQ(Rows().Count(), 8);
+    EXPECT_GE(CountLogged("GoldTableListAdapter OnUpdateGoldTableList dataExcept.Count: 0 tableExcept.Count: 0"), 1)
+        << "the same tables again";
     EXPECT_GT(Rows().Row(0).value("round").toInt(), 0);
     Picture("baccarat");
 

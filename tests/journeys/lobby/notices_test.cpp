@@ -29,6 +29,8 @@ TEST_F(NoticesJourney, BannersTurnByThemselvesAndByDraggingAndOpenTheirLinks) {
     EXPECT_EQ(BannerShown(), 1) << "a nudge snaps back";
     Swipe(-300);
     EXPECT_EQ(BannerShown(), 2);
+    EXPECT_EQ(CountLogged("ScrollToCenter"), 2);
+    EXPECT_EQ(CountLogged("OnSnappingStarted"), 2);
 
     Tap("banners");
     WaitFor("PopupAnnounceDetail");

@@ -1,9 +1,10 @@
-// The tournament card and the bar of tab sets, without a server.
+// The tournament card, the bar of tab sets and the tournament rows of the channel list, without a server.
 #include "data/lobby/lobby_state.h"
 #include "data/tournament/tournament_template_info.h"
 #include "engine/stage.h"
 #include "platform/pictures.h"
 #include "protocol/messages/tournament.h"
+#include "screens/lobby/channels/channel_list_adapter.h"
 #include "screens/lobby/channels/tournament_tab_list_adapter.h"
 #include "screens/tournament/list/tournament_item.h"
 #include "support/client_test.h"
@@ -167,6 +168,36 @@ TEST_F(TournamentBars, TabSetsFollowTheTemplateAndTheLobbysTab) {
     SetTemplate(Json::array(), Json::array({TabSet(5, 1)}));
     EXPECT_THAT(bar->tabs.Keys(), ElementsAre("0", "5"));
     EXPECT_EQ(bar->tabSetID(), "0") << "a set that is gone gives way to all";
+}
+
+TEST_F(TournamentBars, AChangeOfStateDropsTheRowsOfTournamentsThatHaveGoneAndTellsOfANewOrder) {
+    DataPool::LobbyState::Instance().CurrentTab = SubType::gold_tournament;
+    ListTournaments({Tournament(1, 10min), Tournament(2, 20min), Tournament(3, 30min), Tournament(4, 40min)});
+    auto* list = Create<ChannelListAdapter>("ChannelListAdapterView");
+    ASSERT_THAT(list->tournaments.Keys(), ElementsAre("1", "2", "3", "4"));
+    const auto warned = [this](const QString& fragment) {
+        return std::ranges::count_if(LogLines(), [&](const Line& line) {
+            return line.level == LogLevel::Warning && line.text.contains(fragment);
+        });
+    };
+
+    // While the list is hidden the schedule changes, and the next change of state finds it.
+    list->setVisible(false);
+    ListTournaments({Tournament(3, 30min), Tournament(1, 10min), Tournament(4, 5min)});
+    list->setVisible(true);
+    StepFrame();
+    Registry().onUpdateChannelState.Raise();
+    EXPECT_THAT(list->tournaments.Keys(), ElementsAre("4", "1", "3"));
+    EXPECT_EQ(warned("ChannelListAdapter OnUpdateChannelState Remove key: 2 i: 1"), 1);
+    EXPECT_EQ(warned("ChannelListAdapter OnUpdateChannelState Remove key: "), 1);
+    EXPECT_EQ(CountLogged("ChannelListAdapter after remove Data.Count: 3 touanmentList.Count: 3"), 1);
+    EXPECT_EQ(warned("ChannelListAdapter OnUpdateChannelState changeIndex"), 1);
+
+    // The same list again: nothing to remove, nothing moved.
+    Registry().onUpdateChannelState.Raise();
+    EXPECT_EQ(warned("ChannelListAdapter OnUpdateChannelState Remove key: "), 1);
+    EXPECT_EQ(CountLogged("ChannelListAdapter after remove Data.Count: 3 touanmentList.Count: 3"), 2);
+    EXPECT_EQ(warned("ChannelListAdapter OnUpdateChannelState changeIndex"), 1);
 }
 
 }  // namespace

@@ -203,6 +203,15 @@ TEST_F(TournamentPopups, PlayersArriveInTheTableRowInSightAndMoveNothingElse) {
     answer("t1");
     EXPECT_EQ(list->property("contentY").toDouble(), scrolled);
     EXPECT_FALSE(inSight(Find("table1")));
+
+    // Back in sight, the row that was opened out of sight is open, with the players that came meanwhile.
+    QMetaObject::invokeMethod(list, "positionViewAtBeginning");
+    Step(0.1);
+    EXPECT_EQ(Find("table1/unfold")->property("icon").toString(), "chevron_up");
+    EXPECT_EQ(FindAll("table1/player").size(), 2u);
+    Tap("table1/unfold");
+    EXPECT_EQ(FindAll("table1/player").size(), 0u);
+    EXPECT_EQ(FindAll("table2/player").size(), 2u);
 }
 
 TEST_F(TournamentPopups, TheEndOfAPhaseClosesItsProgressAndQualifiesWhoIsStillIn) {

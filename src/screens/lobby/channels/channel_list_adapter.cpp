@@ -114,18 +114,49 @@ void ChannelListAdapter::SwitchTo(SubType subType) {
     ShownRows().ScrollTo(0);
 }
 
+DataPool::TournamentChannelList ChannelListAdapter::FilteredTournaments() const {
+    const TournamentListViewOption& filters = *tlvo();
+    return ChannelInfo::Instance().GetTournamentList(subType_, filters.TabSetID(), filters.isShowRegTournament,
+                                                     filters.ViewSettingOption(), filters.TypeOption());
+}
+
 void ChannelListAdapter::FillRows() {
-    const ChannelInfo& registry = ChannelInfo::Instance();
     if (isTournamentChannel) {
-        const TournamentListViewOption& filters = *tlvo();
-        SetTournamentRows(tournaments,
-                          registry.GetTournamentList(subType_, filters.TabSetID(), filters.isShowRegTournament,
-                                                     filters.ViewSettingOption(), filters.TypeOption()));
+        SetTournamentRows(tournaments, FilteredTournaments());
     } else {
+        const ChannelInfo& registry = ChannelInfo::Instance();
         const auto list = HasRowsFor(subType_) ? registry.GetChannelInfoList(subType_) : DataPool::ChannelList();
         channels.SetItems(list, &DataPool::Channel::CID, RowOf);
     }
     Debug::LogFormat("ChannelListAdapter SetItems {0}", ShownRows().Count());
+}
+
+void ChannelListAdapter::MergeRows() {
+    if (!isTournamentChannel || tournaments.Count() == 0) return FillRows();
+    const DataPool::TournamentChannelList list = FilteredTournaments();
+    // From the last, so that a tournament listed twice keeps its first place.
+    QHash<QString, int> places;
+    for (auto place = std::ssize(list) - 1; place >= 0; --place)
+        places.insert(QString::number(list[place]->MTTID), static_cast<int>(place));
+
+    // The model drops the rows that have gone from the last to the first, and keeps the others in their order.
+    const QStringList& shown = tournaments.Keys();
+    QStringList kept;
+    for (auto i = shown.size() - 1; i >= 0; --i) {
+        if (places.contains(shown[i])) {
+            kept.prepend(shown[i]);
+        } else {
+            Debug::LogWarningFormat("ChannelListAdapter OnUpdateChannelState Remove key: {0} i: {1}", shown[i], i);
+        }
+    }
+    Debug::LogFormat("ChannelListAdapter after remove Data.Count: {0} touanmentList.Count: {1}", kept.size(),
+                     list.size());
+    for (int i = 0; i < kept.size(); ++i) {
+        if (places.value(kept[i]) == i) continue;
+        Debug::LogWarning("ChannelListAdapter OnUpdateChannelState changeIndex");
+        break;
+    }
+    SetTournamentRows(tournaments, list);
 }
 
 void ChannelListAdapter::OnUpdateChannelState() {
@@ -133,7 +164,7 @@ void ChannelListAdapter::OnUpdateChannelState() {
     if (forPopup) {
         Debug::LogFormat("ChannelListAdapter OnUpdateChannelStateForPopup update: {0} subType: {1} Data.Count: {2}",
                          true, subType_, ShownRows().Count());
-        return FillRows();
+        return MergeRows();
     }
 
     const SubType tab = DataPool::LobbyState::Instance().CurrentTab;
@@ -143,7 +174,7 @@ void ChannelListAdapter::OnUpdateChannelState() {
         Debug::LogFormat("ChannelListAdapter OnUpdateChannelState SetItem HomeLobby.CurrentTab: {0}", tab);
         return SwitchTo(tab);
     }
-    if (ShownRows().Count() > 0) FillRows();
+    if (ShownRows().Count() > 0) MergeRows();
 }
 
 void ChannelListAdapter::OnRefreshTournamentList(const std::optional<DataPool::TournamentChannelList>& items) {

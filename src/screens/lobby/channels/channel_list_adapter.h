@@ -50,8 +50,11 @@ private:
     Routine FetchMoreTournaments();
 
     void SwitchTo(SubType subType);
+    DataPool::TournamentChannelList FilteredTournaments() const;
     /// Keeps the scroll position.
     void FillRows();
+    /// After a change of state: as FillRows, and tells which tournament rows go and whether the rest move.
+    void MergeRows();
     KeyedListModel& ShownRows() { return isTournamentChannel ? tournaments : channels; }
 
     SubType subType_ = SubType::ring;

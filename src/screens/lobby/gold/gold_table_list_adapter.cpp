@@ -89,6 +89,7 @@ void GoldTableListAdapter::ShowTables() {
     // Not the list that was announced: a late reply may still be about the other game.
     GoldTableInfo& pool = GoldTableInfo::Instance();
     const GoldTableInfo::Tables tables = pool.GetTableList(GoldLobby::GameType());
+    const bool sameGame = isBaccarat == !GoldLobby::IsGameTypeHoldem();
     isBaccarat = !GoldLobby::IsGameTypeHoldem();
     sortField = EnumName(pool.SortField(GoldLobby::GameType()));
     sortsDescending = pool.SortsDescending();
@@ -102,6 +103,13 @@ void GoldTableListAdapter::ShowTables() {
             Debug::Log("GoldTableListAdapter OnUpdateGoldTableList unFoldTable remove " + tid);
             if (tid == selectTID_) break;
         }
+    }
+    const QStringList& shown = (isBaccarat ? baccaratTables : freeRingTables).Keys();
+    if (sameGame && !shown.isEmpty() && !tables.empty()) {
+        const auto gone = std::ranges::count_if(shown, [this](const QString& tid) { return !channels_.contains(tid); });
+        const auto come = std::ranges::count_if(tables, [&](const auto& table) { return !shown.contains(table->TID); });
+        Debug::LogFormat("GoldTableListAdapter OnUpdateGoldTableList dataExcept.Count: {0} tableExcept.Count: {1}",
+                         gone, come);
     }
     if (!channels_.contains(selectTID_)) selectTID_.clear();
 

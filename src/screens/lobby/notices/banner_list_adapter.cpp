@@ -121,7 +121,14 @@ void BannerListAdapter::OnDrag(double distance) {
 void BannerListAdapter::OnEndDrag() {
     if (banners.Count() < 2) return;
     Debug::Log("OnEndDrag");
+    ScrollToCenter();
+}
+
+void BannerListAdapter::ScrollToCenter() {
+    Debug::Log("ScrollToCenter");
     const double target = place > dragStart_ ? std::ceil(place - kTurnDistance) : std::floor(place + kTurnDistance);
+    // The snap into place cancels whatever scroll is still under way.
+    Debug::Log("OnSnappingStarted");
     ScrollTo(static_cast<int>(target), kSnapSeconds);
     StartAutoScroll();
 }

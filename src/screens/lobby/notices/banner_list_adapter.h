@@ -37,6 +37,8 @@ private:
     ImgDownloadManager::Type PictureType() const;
     void StartAutoScroll();
     void AutoScroll();
+    /// After a drag: brings the banner that it has turned to into the middle.
+    void ScrollToCenter();
     void ScrollTo(int target, double seconds);
 
     std::vector<DataPool::BannerInfo::Banner> data_;

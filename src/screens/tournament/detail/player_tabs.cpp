@@ -79,8 +79,10 @@ void PopupTournamentTableListAdapter::OnUpdateTableList() {
 void PopupTournamentTableListAdapter::OnUpdateTablePlayerInfo(const TableInfo& table) {
     Debug::LogFormat("PopupTournamentTableListAdapter OnUpdateTablePlayerInfo TID: {0} UserCnt: {1}", table.TID,
                      table.UserCnt);
-    // The players of a table out of sight would pull the list back to it, away from where the player scrolled.
-    if (IsInSight(table.TID)) RequestChangeItemSize(table.TID, false);
+    // The players of a table out of sight would pull the list back to it, away from where the player scrolled; its row
+    // still takes them, to show them open when it comes back.
+    if (IsInSight(table.TID)) return RequestChangeItemSize(table.TID, false);
+    ShowTables();
 }
 
 void PopupTournamentTableListAdapter::ShowTables() {
