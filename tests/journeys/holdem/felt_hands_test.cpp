@@ -1,4 +1,5 @@
 #include "engine/clock.h"
+#include "engine/stage.h"
 #include "felt_test.h"
 #include "flow/game/sequence_game.h"
 #include "screens/holdem/cards/river_card_ani.h"
@@ -66,17 +67,51 @@ TEST_F(FeltTest, TheRiverCreepsOutOnItsDiagonalAndItsCoverSlidesAwayUnderTheMask
     const Uptime shown = Clock::Now();
     QQuickItem* front = river->front();
     QQuickItem* back = river->back();
+    QQuickItem* mask = Find("riverReveal/mask");
+    ASSERT_TRUE(mask);
+    ASSERT_EQ(back->childItems().size(), 1);
 
-    StepUntil([&] { return front->rotation() != 0; }, 6, "the tilt");
+    // Under the mask, the card and its cover are cut exactly where they leave the felt between the bars.
+    const QRectF felt(0, 170, 1080, 1530);
+    const auto box = [](QQuickItem* item) {
+        return item->mapRectToItem(Stage::Instance().Canvas(), item->boundingRect());
+    };
+    QString firstCut;
+    int maskedFrames = 0;
+    const auto expectCutOnlyOffTheFelt = [&] {
+        if (!mask->clip()) return;
+        if (++maskedFrames; !firstCut.isEmpty()) return;
+        const QRectF window = box(mask).adjusted(-0.5, -0.5, 0.5, 0.5);
+        QList<std::pair<const char*, QRectF>> parts{{"the cover", box(back->childItems().front())}};
+        const QList<QQuickItem*> card = river->cardPos()->childItems();
+        if (front->isVisible() && !card.empty()) parts.append({"the card", box(card.front())});
+        if (!felt.contains(window.adjusted(1, 1, -1, -1))) firstCut = "the window reaches off the felt";
+        for (const auto& [name, part] : parts) {
+            if (!window.contains(part & felt)) {
+                firstCut = Format(
+                    "{0} is cut on the felt {1:.2f} s in: its box {2:.0f}, {3:.0f} to {4:.0f}, {5:.0f}; "
+                    "the window {6:.0f}, {7:.0f} to {8:.0f}, {9:.0f}",
+                    name, ToSeconds(Clock::Now() - shown), part.left(), part.top(), part.right(), part.bottom(),
+                    window.left(), window.top(), window.right(), window.bottom());
+            }
+        }
+    };
+
+    StepUntil([&] { return expectCutOnlyOffTheFelt(), front->rotation() != 0; }, 6, "the tilt");
     // Blown up in 0.3 s, then 72 units up and to the right at 25 a second.
     EXPECT_NEAR(ToSeconds(Clock::Now() - shown), 0.3 + std::hypot(50, 52) / 25, 0.1);
     EXPECT_NEAR(front->x(), 50, 0.5);
     EXPECT_NEAR(front->y(), -52, 0.5);
 
-    StepUntil([&] { return back->x() >= 99.9; }, 2, "the cover's slide");
+    StepUntil([&] { return expectCutOnlyOffTheFelt(), front->rotation() <= -21.9; }, 1, "the whole tilt");
+    SavePicture("holdem/felt_river_tilted");
+    StepUntil([&] { return expectCutOnlyOffTheFelt(), back->x() >= 99.9; }, 2, "the cover's slide");
     EXPECT_EQ(back->opacity(), 1);
-    EXPECT_TRUE(Find("riverReveal/mask")->clip());
-    WaitUntilGone("riverReveal", 2);
+    EXPECT_TRUE(mask->clip());
+    EXPECT_GT(box(back->childItems().front()).right(), felt.right()) << "the cover has slid off the felt";
+    StepUntil([&] { return expectCutOnlyOffTheFelt(), !Find("riverReveal"); }, 2, "the reveal's end");
+    EXPECT_EQ(firstCut, "");
+    EXPECT_GT(maskedFrames, 100);
     EXPECT_EQ(FacesIn("board"), "2C 4H 7D 9S KD");
 }
 

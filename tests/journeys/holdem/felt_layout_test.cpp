@@ -1,3 +1,4 @@
+#include "engine/stage.h"
 #include "felt_test.h"
 #include "screens/holdem/felt/table.h"
 
@@ -7,15 +8,17 @@ namespace {
 struct Layout {
     int seats;
     bool omaha;
+    bool finalTable = false;
 };
 
 class FeltLayoutTest : public FeltTest, public testing::WithParamInterface<Layout> {
 protected:
-    /// Names, stacks, tags and amounts all stay between the bars, and clear of each other and of the board.
+    /// Names, stacks, tags and amounts all stay between the bars, and clear of each other, of the board and of what
+    /// is printed on the felt.
     void ExpectNothingOverlaps() {
         QList<std::pair<QString, QRectF>> boxes;
-        for (const char* name :
-             {"name", "stack", "winner", "action", "state", "odds", "handRank", "amount", "blind", "board/card"}) {
+        for (const char* name : {"name", "stack", "winner", "action", "state", "odds", "handRank", "amount", "blind",
+                                 "board/card", "tableLogo", "finalBanner", "blinds"}) {
             for (QQuickItem* item : FindAll(name)) {
                 const QRectF box = item->mapRectToItem(Stage::Instance().Canvas(), {QPointF(), item->size()});
                 const QString label = name + (' ' + item->property("text").toString());
@@ -31,7 +34,7 @@ protected:
 };
 
 TEST_P(FeltLayoutTest, LongNamesAndLargeAmountsFit) {
-    const auto [seats, omaha] = GetParam();
+    const auto [seats, omaha, finalTable] = GetParam();
     const std::array names{"Maximiliana Wolfeschlegel", "Ada",   "WWWWWWWWWWWW",
                            "포커왕김철수입니다만",      "Bo",    "Montgomery-Smythe",
                            "ポーカーの達人さん",        "Okapi", "Juniper"};
@@ -42,7 +45,9 @@ TEST_P(FeltLayoutTest, LongNamesAndLargeAmountsFit) {
              {"size", seats},
              {"players", players},
              {"blinds", {{"sb", 6'172'830'000}, {"bb", 12'345'670'000}}}});
-    const QString picture = Format("holdem/felt_{0}_{1}_", omaha ? "omaha" : "holdem", seats);
+    const QString picture =
+        Format("holdem/felt_{0}_{1}{2}_", omaha ? "omaha" : "holdem", seats, finalTable ? "_final" : "");
+    if (finalTable) Holdem::Table::Instance()->ShowFinalTableDeco();
 
     Deal({{"button", seats == 2 ? 2 : seats}});
     StepUntil([] { return std::ranges::all_of(Model().PlayerInfos.Values(), &PlayerInfo::BetAmount); });
@@ -63,9 +68,10 @@ TEST_P(FeltLayoutTest, LongNamesAndLargeAmountsFit) {
 
 INSTANTIATE_TEST_SUITE_P(EverySize, FeltLayoutTest,
                          testing::Values(Layout{2, false}, Layout{5, false}, Layout{6, false}, Layout{7, false},
-                                         Layout{9, false}, Layout{6, true}, Layout{9, true}),
+                                         Layout{9, false}, Layout{6, true}, Layout{9, true}, Layout{9, false, true}),
                          [](const auto& test) {
-                             return (test.param.omaha ? "Omaha" : "Holdem") + std::to_string(test.param.seats);
+                             return (test.param.omaha ? "Omaha" : "Holdem") + std::to_string(test.param.seats) +
+                                    (test.param.finalTable ? "FinalTable" : "");
                          });
 
 TEST_F(FeltTest, AReservationShowsWhereItsSeatIsDrawn) {
@@ -100,13 +106,39 @@ TEST_F(FeltTest, TheLayoutLogsEachSeatOnlyWhileThePlayerSits) {
 TEST_F(FeltTest, TheFeltCarriesTheEditionsLogoAndOnTheFinalTableItsBanner) {
     SitDown({{"players", {Player("Ada", 1, "wait"), Player("Bo", 2, "wait")}}});
     EXPECT_EQ(WaitFor("tableLogo")->property("name"), "Ostrel_TableLogo");
+    EXPECT_FALSE(Find("finalBanner"));
     EXPECT_FALSE(Shows("CORVANE"));
     SavePicture("holdem/felt_logo");
 
-    Holdem::Table::Instance()->ShowFinalTableDeco();
+    // The banner goes beside what the table carries, the logo or a tournament's own picture, and covers neither.
+    const auto expectApart = [&](const char* print) {
+        QList<QQuickItem*> items = FindAll("board/card");
+        items += {Find(print), Find("finalBanner"), Find("blinds")};
+        ASSERT_FALSE(items.contains(nullptr)) << print;
+        QList<std::pair<QString, QRectF>> boxes;
+        for (QQuickItem* item : items) {
+            const QRectF box = item->mapRectToItem(Stage::Instance().Canvas(), item->boundingRect());
+            const QString name = item->objectName();
+            EXPECT_TRUE(QRectF(84, 280, 912, 1250).contains(box)) << name.toStdString() << " leaves the table";
+            for (const auto& [other, otherBox] : boxes) {
+                EXPECT_FALSE(box.intersects(otherBox)) << name.toStdString() << " and " << other.toStdString();
+            }
+            boxes.append({name, box});
+        }
+    };
+    Holdem::Table& table = *Holdem::Table::Instance();
+    table.ShowFinalTableDeco();
     EXPECT_EQ(WaitFor("finalBanner")->property("name"), "Ostrel_FinalBanner");
-    EXPECT_FALSE(Find("tableLogo"));
+    EXPECT_TRUE(Find("tableLogo"));
+    expectApart("tableLogo");
     SavePicture("holdem/felt_final_banner");
+
+    table.hasMark = true;
+    WaitFor("tableMark");
+    EXPECT_FALSE(Find("tableLogo"));
+    EXPECT_TRUE(Find("finalBanner"));
+    expectApart("tableMark");
+    SavePicture("holdem/felt_final_banner_mark");
 }
 
 }  // namespace

@@ -6,24 +6,24 @@ import Corvane.Holdem
 RiverCardAni {
     id: river
 
+    // Where the reveal may show, in the parent's pixels.
+    property rect area
     readonly property real cardScale: FeltStyle.magnification / 4
-    readonly property size card: Qt.size(FeltStyle.cardSize.width * cardScale, FeltStyle.cardSize.height * cardScale)
 
     objectName: "riverReveal"
     back: backHolder
     front: frontHolder
     cardPos: cardAnchor
 
-    // The window of the reveal: the river's own place, and the room above it where the face comes out tilted. The
-    // cover leaves it to the right.
+    // The window of the reveal, blown up: the card creeps out whole inside it, and the cover slides out of it.
     Item {
         id: mask
 
         objectName: "mask"
-        x: -river.card.width / 2
-        y: -river.card.height / 2 - 52 - 40
-        width: river.card.width
-        height: river.card.height + 52 + 40
+        x: (river.area.x - river.x) / 4
+        y: (river.area.y - river.y) / 4
+        width: river.area.width / 4
+        height: river.area.height / 4
         clip: river.masked
 
         Item {

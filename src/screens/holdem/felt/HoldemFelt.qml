@@ -41,6 +41,6 @@ Felt {
     TableCloth { anchors.fill: parent; showPrint: !result.visible }
     GameResultView { id: result; anchors.horizontalCenter: parent.horizontalCenter; y: 1112 }
     TableAnchors { anchors.fill: parent }
-    RiverCardAniView { x: 540; y: 930 }
+    RiverCardAniView { x: 540; y: 930; area: Qt.rect(0, 170, 1080, 1920 - 170 - 220) }
     CardOpenView { anchors.fill: parent }
 }

@@ -19,44 +19,55 @@ HoldemTableCloth {
         spacing: 2
         opacity: table.showPrint ? 1 : 0
 
-        Picture {
-            objectName: "tableMark"
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 300
-            height: 64
-            visible: table.hasMark
-            // Until the tournament's picture has been downloaded, the mark shows ours.
-            name: table.mark !== "" ? table.mark : "table_mark"
-            opacity: 0.5
-        }
-        ChangeImgByCompany {
-            objectName: "tableLogo"
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 350
-            height: 80
-            visible: !table.hasMark && !table.isFinal
-            loc: "TableLogo"
-            tint: table.gilded ? Theme.faded(Theme.gold, 0.55) : Theme.faded(Theme.text, 0.16)
-        }
-        ChangeImgByCompany {
-            objectName: "finalBanner"
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 400
-            height: 100
-            visible: !table.hasMark && table.isFinal
-            loc: "FinalBanner"
+        // On a final table the banner goes beside the mark or the logo, and both shrink a little: stacked, they
+        // would reach the lower seats' bets.
+        Row {
+            id: imprint
 
-            Label {
-                anchors.centerIn: parent
-                anchors.verticalCenterOffset: -3
-                width: parent.width * 0.6
-                horizontalAlignment: Text.AlignHCenter
-                fontSizeMode: Text.HorizontalFit
-                text: Tr.term("Felt/FinalTable")
-                color: Theme.textOnGold
-                size: 40
-                bold: true
-                font.letterSpacing: 4
+            readonly property real share: table.isFinal ? 0.75 : 1
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 16
+
+            Picture {
+                objectName: "tableMark"
+                anchors.verticalCenter: parent.verticalCenter
+                width: 300 * imprint.share
+                height: 64 * imprint.share
+                visible: table.hasMark
+                // Until the tournament's picture has been downloaded, the mark shows ours.
+                name: table.mark !== "" ? table.mark : "table_mark"
+                opacity: 0.5
+            }
+            ChangeImgByCompany {
+                objectName: "tableLogo"
+                anchors.verticalCenter: parent.verticalCenter
+                width: 350 * imprint.share
+                height: 80 * imprint.share
+                visible: !table.hasMark
+                loc: "TableLogo"
+                tint: table.gilded ? Theme.faded(Theme.gold, 0.55) : Theme.faded(Theme.text, 0.16)
+            }
+            ChangeImgByCompany {
+                objectName: "finalBanner"
+                anchors.verticalCenter: parent.verticalCenter
+                width: 272
+                height: 68
+                visible: table.isFinal
+                loc: "FinalBanner"
+
+                Label {
+                    anchors.centerIn: parent
+                    anchors.verticalCenterOffset: -2
+                    width: parent.width * 0.6
+                    horizontalAlignment: Text.AlignHCenter
+                    fontSizeMode: Text.HorizontalFit
+                    text: Tr.term("Felt/FinalTable")
+                    color: Theme.textOnGold
+                    size: 28
+                    bold: true
+                    font.letterSpacing: 3
+                }
             }
         }
         Label {
